@@ -1,0 +1,35 @@
+#include "content/sets/mission_set.h"
+
+#include <algorithm>
+#include <array>
+
+#include "game/state/game_manager.h"
+
+namespace wf {
+namespace {
+
+struct Choice {
+  const MissionSet* set = &missionSets().front();
+};
+
+}  // namespace
+
+std::span<const MissionSet> missionSets() {
+  static const std::array kSets{
+      MissionSet{.name = "archery", .levels = kLastTimedLevel},
+  };
+  return kSets;
+}
+
+const MissionSet* findMissionSet(std::string_view name) {
+  const auto match = std::ranges::find(missionSets(), name, &MissionSet::name);
+  return match == missionSets().end() ? nullptr : &*match;
+}
+
+const MissionSet& currentSet() { return *service<Choice>().set; }
+
+void chooseSet(const MissionSet& set) { service<Choice>().set = &set; }
+
+void buildScene(int) {}
+
+}  // namespace wf
