@@ -1,7 +1,9 @@
 #include "engine/host/engine.h"
 
 #include "engine/core/random.h"
+#include "engine/host/pointer_events.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/world.h"
 #include "engine/services/preferences.h"
@@ -38,6 +40,7 @@ void Engine::frame(float realSeconds) {
   input().beginFrame();
   scene.wakeNewComponents();
   runPhysics();
+  service<PointerEvents>().send();
   scene.runStarts();
   scene.run(Phase::kFrame);
   service<Scheduler>().runDue();
@@ -55,8 +58,12 @@ void Engine::runPhysics() {
   for (unstepped_ += frameDelta; unstepped_ + kTimeTolerance >= time.fixedStep;) {
     unstepped_ -= time.fixedStep;
     time.delta = time.fixedStep;
+    showBodies(1);
     world().run(Phase::kStep);
+    world().wakeNewComponents();
+    stepPhysics(time.delta);
   }
+  showBodies(clamp01(static_cast<float>(unstepped_ / time.fixedStep)));
   time.delta = frameDelta;
 }
 
