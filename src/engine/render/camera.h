@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/color.h"
 #include "engine/scene/listed.h"
 #include "engine/scene/object.h"
 
@@ -17,7 +18,8 @@ class Camera : public Listed<Camera> {
   float orthographicSize = 0;
   float nearPlane = 0.2f;
   float farPlane = 1500;
-  Rect viewport;  ///< In fractions of the screen, from its lower left corner.
+  Rect viewport;                     ///< In fractions of the screen, from its lower left corner.
+  Color background = rgb(0x22303c);  ///< Fills the viewport behind the map layer.
 
   /// The full-screen view of the world that the player sees: the live one of highest depth.
   static Ref<Camera> main() { return topmost(Layer::kWorld); }

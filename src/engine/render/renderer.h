@@ -10,7 +10,10 @@
 namespace wf {
 
 /// Whatever makes an object visible. Disabling it hides that object, but not its children.
-class Renderer : public Listed<Renderer> {};
+class Renderer : public Listed<Renderer> {
+ public:
+  int sortingOrder = 0;  ///< Of the things that blend, a higher order is drawn over a lower one.
+};
 
 /// A textured rectangle in the x-y plane of an object, seen from its -z side.
 struct Quad {
@@ -26,6 +29,29 @@ class Widget : public Renderer {
   Color color = kWhite;
 
   virtual void appendQuads(std::vector<Quad>& quads) const = 0;
+};
+
+enum class SpeckShape {
+  kChunk,  ///< A solid, lit shard.
+  kBall,   ///< A solid, lit, faceted ball.
+  kFlake,  ///< A tumbling scrap of paper.
+  kPuff,   ///< A soft disc that faces the camera.
+  kGlow,   ///< The same, adding its light to what lies behind it.
+};
+
+/// One particle as it is drawn.
+struct Speck {
+  Vec3 position;  ///< In the world.
+  Quat rotation;
+  float size = 1;  ///< Across.
+  Color color = kWhite;
+  SpeckShape shape = SpeckShape::kPuff;
+};
+
+/// A renderer of many small loose things.
+class Swarm : public Renderer {
+ public:
+  virtual void appendSpecks(std::vector<Speck>& specks) const = 0;
 };
 
 }  // namespace wf
