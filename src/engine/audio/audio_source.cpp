@@ -27,7 +27,8 @@ void AudioSource::stop() {
 }
 
 void AudioSource::playOnce(const SoundPtr& sound, float loudness) {
-  if (sound && canPlay() && !audioPaused()) speaker().play(*sound, false, volume * loudness, pitch);
+  if (audioPaused() && !ignoresPause) return;
+  if (sound && canPlay()) speaker().play(*sound, false, volume * loudness, pitch);
 }
 
 void AudioSource::onEnable() {

@@ -21,9 +21,10 @@ class AudioSource : public Component {
 
   SoundPtr clip;
   bool loop = false;
-  bool playOnWake = false;  ///< Plays whenever it becomes live.
-  float volume = 1;         ///< From 0 to 1; may change while it plays.
-  float pitch = 1;          ///< The speed of playing; may change while it plays.
+  bool playOnWake = false;    ///< Plays whenever it becomes live.
+  bool ignoresPause = false;  ///< Its short sounds are heard during the pause too.
+  float volume = 1;           ///< From 0 to 1; may change while it plays.
+  float pitch = 1;            ///< The speed of playing; may change while it plays.
 
   /// Plays `clip` from its start, until it ends or this stops being live.
   void play();

@@ -1,5 +1,6 @@
 #include "engine/input/touch_area.h"
 
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 
 namespace wf {
@@ -11,6 +12,15 @@ Ref<TouchArea> TouchArea::at(Vec2 pixel) {
     if (area->contains(pixel)) nearest = area;
   }
   return nearest;
+}
+
+std::optional<int> TouchArea::newFinger() const {
+  for (const Touch& touch : input().touches()) {
+    if (touch.phase != TouchPhase::kBegan || !contains(touch.position)) continue;
+    const Ref<TouchArea> nearest = at(touch.position);
+    if (nearest && &*nearest == this) return touch.finger;
+  }
+  return {};
 }
 
 bool TouchArea::contains(Vec2 pixel) const {

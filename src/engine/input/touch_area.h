@@ -16,6 +16,8 @@ class TouchArea : public Listed<TouchArea> {
   /// The area that a finger at this pixel lands on: the nearest, and of those the newest.
   static Ref<TouchArea> at(Vec2 pixel);
 
+  /// The finger that landed on this area in this frame, if one did.
+  std::optional<int> newFinger() const;
   /// Whether the pixel lies within this area, whatever covers it.
   bool contains(Vec2 pixel) const;
   /// The point of the object's own plane that lies under the pixel.

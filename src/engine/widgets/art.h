@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/core/maths.h"
+#include "engine/render/texture.h"
+
+namespace wf {
+
+class Painter;
+
+/// A picture that is painted when it is first drawn, so a run that never draws never pays for it.
+struct Art {
+  Vec2 size{1};  ///< In the units that `paint` uses.
+  /// The edges that keep their size when the picture is stretched. With a width and no height,
+  /// the two ends keep their shape and grow with the picture's height.
+  Vec2 border;
+  float margin = 0;           ///< Painted room all round `size`, for shadows and glows.
+  float pixelsPerUnit = 200;  ///< The 2D layer's own density on a screen of 1440 lines.
+  std::function<void(Painter&)> paint;
+  mutable TexturePtr painted;
+
+  const TexturePtr& texture() const;
+};
+
+using ArtPtr = std::shared_ptr<const Art>;
+
+inline ArtPtr makeArt(Art art) { return std::make_shared<const Art>(std::move(art)); }
+
+}  // namespace wf

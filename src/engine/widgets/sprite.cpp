@@ -1,0 +1,80 @@
+#include "engine/widgets/sprite.h"
+
+namespace wf {
+namespace {
+
+/// A stretch of one axis, in the object's units and in fractions of the texture.
+struct Slice {
+  float from, to, uvFrom, uvTo;
+
+  bool empty() const { return to <= from; }
+  Slice within(float low, float high) const {
+    if (empty()) return *this;
+    const auto uvAt = [&](float at) { return glm::mix(uvFrom, uvTo, (at - from) / (to - from)); };
+    low = std::max(low, from);
+    high = std::min(high, to);
+    return {low, high, uvAt(low), uvAt(high)};
+  }
+};
+
+/// Sprite units for each unit of the art's unstretched parts.
+Vec2 borderScale(const Art& art, Vec2 size) {
+  if (art.border == Vec2(0)) return size / art.size;
+  const float wanted = art.border.y == 0 ? size.y / art.size.y : 1;
+  const Vec2 room = size / glm::max(2.f * art.border, 1e-6f);
+  return Vec2(std::min({wanted, room.x, room.y}));
+}
+
+/// The near border, the middle and the far border along one axis, cut to the clip.
+std::array<Slice, 3> slice(const Sprite& sprite, const Art& art, int axis) {
+  const float size = sprite.size[axis], scale = borderScale(art, sprite.size)[axis];
+  const float outer = size / 2 + art.margin * scale, inner = size / 2 - art.border[axis] * scale;
+  const float uv = (art.margin + art.border[axis]) / (art.size[axis] + 2 * art.margin);
+
+  const Rect& clip = sprite.clip;
+  const float start = axis ? clip.y : clip.x, end = start + (axis ? clip.height : clip.width);
+  if (end <= start) return {};
+  const float low = start <= 0 ? -outer : (start - 0.5f) * size;
+  const float high = end >= 1 ? outer : (end - 0.5f) * size;
+  return {Slice{-outer, -inner, 0, uv}.within(low, high),
+          Slice{-inner, inner, uv, 1 - uv}.within(low, high),
+          Slice{inner, outer, 1 - uv, 1}.within(low, high)};
+}
+
+}  // namespace
+
+int Sprite::spriteId(std::string_view name) const {
+  const auto match = std::ranges::find(collection, name, &Entry::name);
+  return match == collection.end() ? -1 : static_cast<int>(match - collection.begin());
+}
+
+void Sprite::appendQuads(std::vector<Quad>& quads) const {
+  if (color.a <= 0) return;
+  static const Art kPlain;
+  const Art& layout = art ? *art : kPlain;
+  const auto columns = slice(*this, layout, 0);
+  for (const Slice& y : slice(*this, layout, 1)) {
+    for (const Slice& x : columns) {
+      if (x.empty() || y.empty()) continue;
+      quads.push_back({{x.from, y.from, x.to - x.from, y.to - y.from},
+                       {x.uvFrom, y.uvFrom, x.uvTo - x.uvFrom, y.uvTo - y.uvFrom},
+                       color,
+                       art ? art->texture() : nullptr});
+    }
+  }
+}
+
+void SpriteAnimation::play() {
+  playing_ = true;
+  elapsed_ = 0;
+}
+
+void SpriteAnimation::onAnimate() {
+  if (!playing_) return;
+  Sprite& sprite = object().get<Sprite>();
+  const int frames = std::max(sprite.collection.count(), 1);
+  sprite.setSprite(static_cast<int>(elapsed_ * framesPerSecond) % frames);
+  elapsed_ += gameTime().delta;
+}
+
+}  // namespace wf
