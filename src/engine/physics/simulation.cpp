@@ -154,7 +154,7 @@ void Simulation::sweep(BodyState& moving) {
   });
   for (Ref<Collider> part : parts) {
     ColliderState& own = ColliderState::of(*part);
-    Bounds path = own.bounds;
+    WorldBox path = own.bounds;
     path.low.setMin(own.bounds.low - travel);
     path.high.setMax(own.bounds.high - travel);
     for (Collider* collider : Collider::all()) {

@@ -22,10 +22,10 @@ inline Quat toQuat(const btQuaternion& turn) {
 }
 
 /// A box along the world's axes.
-struct Bounds {
+struct WorldBox {
   btVector3 low{0, 0, 0}, high{0, 0, 0};
 
-  bool meets(const Bounds& other) const {
+  bool meets(const WorldBox& other) const {
     return TestAabbAgainstAabb2(low, high, other.low, other.high);
   }
 };
@@ -65,7 +65,7 @@ struct ColliderState {
   Ref<RigidBody> body;
   std::shared_ptr<btCollisionShape> shape;  ///< A body's compound may outlast this state.
   Solid solid;                              ///< In the world only when there is no body.
-  Bounds bounds;
+  WorldBox bounds;
 
  private:
   struct Form {
