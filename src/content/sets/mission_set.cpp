@@ -4,6 +4,7 @@
 #include <array>
 
 #include "game/state/game_manager.h"
+#include "game/state/progress.h"
 
 namespace wf {
 namespace {
@@ -28,8 +29,14 @@ const MissionSet* findMissionSet(std::string_view name) {
 
 const MissionSet& currentSet() { return *service<Choice>().set; }
 
-void chooseSet(const MissionSet& set) { service<Choice>().set = &set; }
+void chooseSet(const MissionSet& set) {
+  service<Choice>().set = &set;
+  setProgressPrefix(&set == &missionSets().front() ? "" : fmt::format("{}.", set.name));
+}
 
-void buildScene(int) {}
+void buildScene(int index) {
+  if (index == kSelectionScene && currentSet().buildSelection) currentSet().buildSelection();
+  if (index == kGameplayScene && currentSet().buildGameplay) currentSet().buildGameplay();
+}
 
 }  // namespace wf

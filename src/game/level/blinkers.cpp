@@ -1,0 +1,36 @@
+#include "game/level/blinkers.h"
+
+#include "engine/render/renderer.h"
+
+namespace wf {
+
+void BlinkEffect::onFrame() {
+  if (!blinking && check) run(blinkEffect());
+  check = true;
+}
+
+void BlinkEffect::onDisable() {
+  if (!object().activeInScene()) blinking = false;  // The routine has ended with the object.
+}
+
+Routine BlinkEffect::blinkEffect() {
+  blinking = true;
+  while (std::exchange(check, false)) {
+    mate->get<Widget>().color = rgb(0x00ff00);
+    co_await afterSeconds(1);
+    mate->get<Widget>().color = kWhite;
+    co_await afterSeconds(1);
+  }
+  blinking = false;
+}
+
+void lightseffect::onStart() { run(Blink()); }
+
+Routine lightseffect::Blink() {
+  for (;;) {
+    co_await afterSeconds(1);
+    lig->setEnabled(!lig->enabled());
+  }
+}
+
+}  // namespace wf

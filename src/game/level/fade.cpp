@@ -1,0 +1,45 @@
+#include "game/level/fade.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/widgets/image.h"
+#include "game/level/game_controller.h"
+
+namespace wf {
+
+void FadingMission::startFade() { run(fadeOut()); }
+
+void FadingMission::startFadeInPlay() {
+  levelController().whenUnpaused(*this, [this] {
+    if (!game().gameover) startFade();
+  });
+}
+
+Routine FadingMission::fadeOut() {
+  do {
+    setAudioPaused(style.pausesAudio);
+    fadeImg->setActive(true);
+    co_await afterSeconds(style.darkening);
+    tranparancy += style.step;
+    fadeImg->get<Image>().color.a = clamp01(tranparancy);
+  } while (tranparancy < 1);
+  co_await afterSeconds(style.black);
+  atBlack();
+  co_await fadeIn();
+}
+
+Routine FadingMission::fadeIn() {
+  do {
+    co_await afterSeconds(style.clearing);
+    tranparancy1 -= style.step;
+    fadeImg->get<Image>().color.a = clamp01(tranparancy1);
+  } while (tranparancy1 > 0);
+  const bool firstFade = !std::exchange(game().FadeProcess, true);
+  if (firstFade) {
+    tranparancy = 0;
+    tranparancy1 = 1;
+  }
+  fadeImg->setActive(false);
+  atClear(firstFade);
+}
+
+}  // namespace wf
