@@ -1,0 +1,70 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/motion/projectile.h"
+#include "engine/render/camera.h"
+#include "engine/scene/world.h"
+
+namespace wf {
+
+/// Marks something that moves, which an archer has to aim ahead of. With the sight on the far
+/// scenery beside it, the bow still shoots for this range.
+class Quarry : public Listed<Quarry> {};
+
+/// The controller of a standing archer: aiming, drawing and loosing, seen over the shoulder.
+/// An arrow flies a shallow arc to the point in the middle of the camera's view.
+class Bow : public Component {
+ public:
+  static constexpr float kArrowSpeed = 58;
+
+  Ref<Object> pivot;      ///< Turned to the aim. The camera and the arrow's rest hang below it.
+  Ref<Camera> camera;     ///< Looks along the pivot's forward axis.
+  Ref<Object> firePoint;  ///< Where the tip of the resting arrow is.
+  Template arrow;         ///< Makes an object with a Projectile.
+  SoundPtr drawSound, looseSound;
+
+  Vec2 lowestAim{-60, -28};  ///< Degrees to the right, and up.
+  Vec2 highestAim{60, 62};
+  float restingView = 50;  ///< The camera's field of view.
+  float drawnView = 27;
+
+  Vec2 aim() const { return aim_; }
+  void aimBy(Vec2 degrees);
+  /// The line through the crosshair.
+  Ray sight() const;
+
+  void draw();
+  /// Shoots, as soon as the string is far enough back.
+  void loose();
+  /// Lets the string down without a shot.
+  void relax() { drawing_ = loosing_ = false; }
+
+  /// How far the string is back, from 0 to 1.
+  float bend() const { return bend_; }
+  bool nocked() const { return static_cast<bool>(resting_); }
+  int arrowsShot() const { return arrowsShot_; }
+  bool arrowInFlight() const;
+
+  void onStart() override { nock(); }
+  void onFrame() override;
+  void onLateFrame() override;
+
+ private:
+  void nock();
+  void shoot();
+  Projectile& takeFromPool();
+  float range() const;
+
+  Vec2 aim_;
+  float bend_ = 0;
+  float zoom_ = 0;
+  double zoomHeldUntil_ = 0;
+  bool drawing_ = false;
+  bool loosing_ = false;
+  int arrowsShot_ = 0;
+  Ref<Projectile> resting_;
+  std::deque<Ref<Projectile>> pool_;  ///< Every arrow that is out, the oldest first.
+};
+
+}  // namespace wf
