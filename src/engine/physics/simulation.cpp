@@ -1,5 +1,10 @@
 #include "engine/physics/simulation.h"
 
+#include <list>
+
+#include "engine/physics/hitch.h"
+#include "engine/physics/suspension.h"
+
 namespace wf {
 namespace {
 
@@ -8,10 +13,8 @@ constexpr btScalar kTouching = 0.002;
 
 void collideUnlessIgnored(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
                           const btDispatcherInfo& info) {
-  const auto objectOf = [](const btBroadphaseProxy* proxy) -> const Object& {
-    return Solid::of(static_cast<btCollisionObject*>(proxy->m_clientObject)).object;
-  };
-  if (simulation().ignores(objectOf(pair.m_pProxy0), objectOf(pair.m_pProxy1))) return;
+  const Solid &first = Solid::of(*pair.m_pProxy0), &second = Solid::of(*pair.m_pProxy1);
+  if (simulation().ignores(first.object, second.object)) return;
   btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
@@ -71,7 +74,7 @@ void Simulation::step(float seconds) {
   for (RigidBody* body : RigidBody::all()) BodyState::of(*body).takeMoves();
   followColliders();
   for (RigidBody* body : RigidBody::all()) BodyState::of(*body).prepare(seconds);
-  world.stepSimulation(seconds, 0);
+  advance(seconds);
   noteCollisions();
   for (RigidBody* body : RigidBody::all()) BodyState::of(*body).finish();
   show(1);
@@ -81,6 +84,24 @@ void Simulation::step(float seconds) {
   }
   noteTriggers();
   contacts.report();
+}
+
+void Simulation::advance(float seconds) {
+  for (Suspension* wheels : Suspension::all()) wheels->guarded([&] { wheels->carry(seconds); });
+
+  // Joints are made anew for each step, so none can outlive one of its bodies.
+  std::list<btPoint2PointConstraint> joints;
+  for (Hitch* hitch : Hitch::all()) {
+    RigidBody* towed = hitch->object().tryGet<RigidBody>();
+    if (!towed || !towed->live() || towed->kinematic()) continue;
+    if (!hitch->tower || !hitch->tower->live()) continue;
+    BodyState &rear = BodyState::of(*towed), &front = BodyState::of(*hitch->tower);
+    joints.emplace_back(rear.solid, front.solid, toBullet(hitch->eye) - rear.centre,
+                        toBullet(hitch->hook) - front.centre);
+    world.addConstraint(&joints.back(), true);
+  }
+  world.stepSimulation(seconds, 0);
+  for (btPoint2PointConstraint& joint : joints) world.removeConstraint(&joint);
 }
 
 void Simulation::show(float share) {

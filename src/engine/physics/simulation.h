@@ -41,6 +41,9 @@ struct Solid : btRigidBody {
   static const Solid& of(const btCollisionObject* object) {
     return *static_cast<const Solid*>(object);
   }
+  static const Solid& of(const btBroadphaseProxy& proxy) {
+    return of(static_cast<const btCollisionObject*>(proxy.m_clientObject));
+  }
   /// Enters the world afresh as a member of that group, or leaves it.
   void join(Group group);
   /// To be called after a change of pose or shape that the simulation did not make.
@@ -141,6 +144,7 @@ class Simulation {
   unsigned bodyChanges = 1;  ///< Counts bodies coming and going, which regroups colliders.
 
  private:
+  void advance(float seconds);
   void noteCollisions();
   void sweep(BodyState& moving);
   void noteTriggers();
