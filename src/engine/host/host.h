@@ -2,9 +2,12 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/render/draw_stats.h"
+#include "engine/render/texture.h"
 
 namespace wf {
 
@@ -28,13 +31,20 @@ class Host {
 
   /// Draws the scene as it stands, to the last pixel, without showing it.
   virtual DrawStats draw() = 0;
+  /// The picture that `draw` made last.
+  virtual Texture picture() = 0;
   /// Draws the scene into a PNG file.
-  virtual DrawStats screenshot(const std::filesystem::path& file) = 0;
+  DrawStats screenshot(const std::filesystem::path& file);
 };
 
 /// A resizable window of the display's size.
 std::unique_ptr<Host> openWindow(const char* title);
 /// A stand-in that needs no screen and never waits. It touches graphics only once asked to draw.
 std::unique_ptr<Host> openHeadless();
+
+/// The folder in which this user's data for an application belongs. It need not exist yet.
+std::filesystem::path userDataFolder(std::string_view application);
+/// A display size written as "1280x720"; nothing if it is not one that can be drawn.
+std::optional<glm::ivec2> parseDisplaySize(std::string_view text);
 
 }  // namespace wf

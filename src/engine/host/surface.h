@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/render/device.h"
+
+struct SDL_Window;
+
+namespace wf {
+
+/// An OpenGL ES 3 context and the device that draws in it. Throws HostError if there is none.
+class Surface {
+ public:
+  /// With a title it is a window on the screen; without, it needs no display at all.
+  explicit Surface(const char* title = nullptr);
+
+  SDL_Window* window() const { return window_.get(); }
+  Device& device() { return *device_; }
+  DrawStats drawComplete();
+
+ private:
+  struct Video {
+    explicit Video(bool onScreen);
+    ~Video();
+  };
+
+  Video video_;
+  std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
+  std::unique_ptr<void, void (*)(void*)> context_;
+  std::optional<Device> device_;
+};
+
+}  // namespace wf

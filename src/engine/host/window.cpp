@@ -1,0 +1,155 @@
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "engine/core/display.h"
+#include "engine/core/log.h"
+#include "engine/host/host.h"
+#include "engine/host/surface.h"
+#include "engine/input/input.h"
+
+namespace wf {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<float>;
+
+/// Late frames count up and punctual ones down; at this count the smooth edges are given up.
+constexpr int kLateFramesBorne = 45;
+
+constexpr std::pair<SDL_Keycode, Key> kKeys[]{
+    {SDLK_ESCAPE, Key::kEscape}, {SDLK_AC_BACK, Key::kEscape}, {SDLK_SPACE, Key::kSpace},
+    {SDLK_RETURN, Key::kEnter},  {SDLK_KP_ENTER, Key::kEnter}, {SDLK_BACKSPACE, Key::kBackspace},
+    {SDLK_TAB, Key::kTab},       {SDLK_LSHIFT, Key::kShift},   {SDLK_RSHIFT, Key::kShift},
+    {SDLK_LEFT, Key::kLeft},     {SDLK_RIGHT, Key::kRight},    {SDLK_UP, Key::kUp},
+    {SDLK_DOWN, Key::kDown}};
+
+void postKey(const SDL_KeyboardEvent& event) {
+  const bool down = event.state == SDL_PRESSED;
+  // Letters go by their place, so that W, A, S and D lie together on every layout.
+  const SDL_Scancode place = event.keysym.scancode;
+  if (place >= SDL_SCANCODE_A && place <= SDL_SCANCODE_Z) {
+    const int letter = place - SDL_SCANCODE_A;
+    input().post(KeyEvent{static_cast<Key>(static_cast<int>(Key::kA) + letter), down});
+  }
+  for (const auto& [code, key] : kKeys) {
+    if (code == event.keysym.sym) input().post(KeyEvent{key, down});
+  }
+}
+
+void postFinger(const SDL_TouchFingerEvent& event, TouchPhase phase) {
+  const int finger = static_cast<int>(event.fingerId & 0x7fffffff);
+  input().post(FingerEvent{finger, phase, Vec2(event.x, event.y) * Vec2(display().size)});
+}
+
+void postButton(const SDL_MouseButtonEvent& event) {
+  const bool down = event.state == SDL_PRESSED;
+  if (event.button == SDL_BUTTON_RIGHT) input().post(KeyEvent{Key::kMouseRight, down});
+  if (event.button != SDL_BUTTON_LEFT) return;
+  input().post(FingerEvent{kMouseFinger, down ? TouchPhase::kBegan : TouchPhase::kEnded,
+                           Vec2(event.x, event.y)});
+}
+
+void postMotion(const SDL_MouseMotionEvent& event) {
+  const Vec2 position(event.x, event.y);
+  input().post(MouseEvent{position, Vec2(event.xrel, event.yrel)});
+  if (event.state & SDL_BUTTON_LMASK) {
+    input().post(FingerEvent{kMouseFinger, TouchPhase::kHeld, position});
+  }
+}
+
+void handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      display().quitRequested = true;
+      return;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      return postKey(event.key);
+    case SDL_TEXTINPUT:
+      return input().post(TextEvent{event.text.text});
+    case SDL_FINGERDOWN:
+      return postFinger(event.tfinger, TouchPhase::kBegan);
+    case SDL_FINGERMOTION:
+      return postFinger(event.tfinger, TouchPhase::kHeld);
+    case SDL_FINGERUP:
+      return postFinger(event.tfinger, TouchPhase::kEnded);
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      return postButton(event.button);
+    case SDL_MOUSEMOTION:
+      return postMotion(event.motion);
+    case SDL_MOUSEWHEEL:
+      return input().post(
+          MouseEvent{Vec2(event.wheel.mouseX, event.wheel.mouseY), {}, event.wheel.preciseY});
+  }
+}
+
+class Window : public Host {
+ public:
+  explicit Window(const char* title) : surface_(title) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // Or each finger would also be the mouse.
+    SDL_SetWindowMinimumSize(surface_.window(), std::min(display().size.x, 320),
+                             std::min(display().size.y, 180));
+  }
+
+  void pollEvents() override {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handle(event);
+    while (minimised() && !display().quitRequested && SDL_WaitEvent(&event)) {
+      handle(event);
+      frameBegan_ = due_ = Clock::now();
+    }
+    Display& screen = display();
+    SDL_GL_GetDrawableSize(surface_.window(), &screen.size.x, &screen.size.y);
+    screen.size = glm::max(screen.size, 1);
+    SDL_ShowCursor(screen.cursorVisible ? SDL_ENABLE : SDL_DISABLE);
+    SDL_SetRelativeMouseMode(screen.cursorLocked ? SDL_TRUE : SDL_FALSE);
+    if (verticalSync_ != screen.verticalSync) SDL_GL_SetSwapInterval(screen.verticalSync);
+    verticalSync_ = screen.verticalSync;
+  }
+
+  void present() override {
+    surface_.device().draw();
+    surface_.device().copyToSurface();
+    SDL_GL_SwapWindow(surface_.window());
+  }
+
+  float pace() override {
+    const Seconds period(1.f / static_cast<float>(std::max(display().targetFrameRate, 1)));
+    due_ += std::chrono::duration_cast<Clock::duration>(period);
+    weighQuality(Clock::now() - frameBegan_);
+    // A late frame is not made up for by hurrying the next ones.
+    due_ = std::max(due_, Clock::now());
+    std::this_thread::sleep_until(due_);
+    const Clock::time_point previous = std::exchange(frameBegan_, Clock::now());
+    return Seconds(frameBegan_ - previous).count();
+  }
+
+  DrawStats draw() override { return surface_.drawComplete(); }
+  Texture picture() override { return surface_.device().readPixels(); }
+
+ private:
+  bool minimised() const { return SDL_GetWindowFlags(surface_.window()) & SDL_WINDOW_MINIMIZED; }
+
+  void weighQuality(Seconds work) {
+    constexpr Seconds kSlowest(1.f / 29);
+    lateFrames_ = std::max(lateFrames_ + (work > kSlowest ? 1 : -1), 0);
+    if (lateFrames_ < kLateFramesBorne || !surface_.device().multisampling) return;
+    surface_.device().multisampling = false;
+    logDebug("frames are late: multisampling is off");
+  }
+
+  Surface surface_;
+  Clock::time_point frameBegan_ = Clock::now(), due_ = frameBegan_;
+  std::optional<bool> verticalSync_;
+  int lateFrames_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Host> openWindow(const char* title) { return std::make_unique<Window>(title); }
+
+}  // namespace wf

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/draw_stats.h"
+#include "engine/render/texture.h"
+
+namespace wf {
+
+/// Draws the scene with OpenGL ES 3. The context has to be current for as long as it lives.
+class Device {
+ public:
+  Device();
+  ~Device();
+
+  /// Smooths the edges in the world. It is the first thing to give up on a slow machine.
+  bool multisampling = true;
+
+  /// Draws every camera into a frame of the display's size.
+  DrawStats draw();
+  /// Waits until that frame is complete.
+  void finish() const;
+  /// Copies it to the context's own surface.
+  void copyToSurface() const;
+  Texture readPixels() const;
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace wf

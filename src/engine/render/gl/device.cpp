@@ -1,0 +1,81 @@
+#include "engine/render/device.h"
+
+#include <algorithm>
+
+#include "engine/core/display.h"
+#include "engine/render/gl/scene_painter.h"
+
+namespace wf {
+namespace {
+
+constexpr int kSamples = 4;
+
+bool fillsScreen(const Camera* camera) {
+  return camera->layer != Layer::kInterface && camera->viewport == Rect{};
+}
+
+/// The cameras that show, from the lowest up. At one depth the world lies under the flat layers.
+std::vector<const Camera*> uncoveredCameras() {
+  std::vector<const Camera*> cameras(Camera::all().begin(), Camera::all().end());
+  std::ranges::stable_sort(cameras, {},
+                           [](const Camera* it) { return std::pair(it->depth, it->layer); });
+  const auto cover = std::find_if(cameras.rbegin(), cameras.rend(), fillsScreen);
+  if (cover != cameras.rend()) cameras.erase(cameras.begin(), std::prev(cover.base()));
+  return cameras;
+}
+
+const gl::Target& fitted(std::optional<gl::Target>& target, int samples) {
+  if (!target || target->size != display().size) target.emplace(display().size, samples);
+  return *target;
+}
+
+}  // namespace
+
+struct Device::Parts {
+  gl::ScenePainter painter;
+  std::optional<gl::Target> frame, multisampled;
+};
+
+Device::Device() : parts_(std::make_unique<Parts>()) {}
+Device::~Device() = default;
+
+DrawStats Device::draw() {
+  const gl::Target& frame = fitted(parts_->frame, 0);
+  if (!multisampling) parts_->multisampled.reset();
+  parts_->painter.beginFrame();
+
+  const std::vector<const Camera*> cameras = uncoveredCameras();
+  if (cameras.empty() || !fillsScreen(cameras.front())) {
+    glBindFramebuffer(GL_FRAMEBUFFER, frame.framebuffer);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  for (const Camera* camera : cameras) {
+    const bool smoothed = multisampling && fillsScreen(camera);
+    const gl::Target& target = smoothed ? fitted(parts_->multisampled, kSamples) : frame;
+    parts_->painter.draw(*camera, target);
+    if (smoothed) {
+      gl::copyPixels(target.framebuffer, frame.framebuffer, {}, frame.size, GL_COLOR_BUFFER_BIT);
+    }
+  }
+  return parts_->painter.stats();
+}
+
+void Device::finish() const { glFinish(); }
+
+void Device::copyToSurface() const {
+  gl::copyPixels(parts_->frame->framebuffer, 0, {}, parts_->frame->size, GL_COLOR_BUFFER_BIT);
+}
+
+Texture Device::readPixels() const {
+  const glm::ivec2 size = parts_->frame->size;
+  Texture picture{size.x, size.y, std::vector<glm::u8vec4>(size.x * size.y)};
+  glBindFramebuffer(GL_FRAMEBUFFER, parts_->frame->framebuffer);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+  const auto row = [&](int y) { return picture.pixels.begin() + y * size.x; };
+  for (int y = 0; y < size.y / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(size.y - 1 - y));
+  for (glm::u8vec4& pixel : picture.pixels) pixel.a = 255;
+  return picture;
+}
+
+}  // namespace wf

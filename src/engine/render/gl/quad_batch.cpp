@@ -1,0 +1,78 @@
+#include "engine/render/gl/quad_batch.h"
+
+#include "engine/render/gl/shaders.h"
+
+namespace wf::gl {
+namespace {
+
+TexturePtr makePuff() {
+  constexpr int kSide = 32;
+  auto texture = std::make_shared<Texture>(Texture{kSide, kSide});
+  for (int i = 0; i < kSide * kSide; ++i) {
+    const float out = glm::length((Vec2(i % kSide, i / kSide) + 0.5f) * (2.f / kSide) - 1.f);
+    texture->pixels.emplace_back(255 * (1 - glm::smoothstep(0.2f, 0.97f, out)));
+  }
+  return texture;
+}
+
+}  // namespace
+
+QuadBatch::QuadBatch(Uploads& uploads, DrawStats& stats)
+    : uploads_(uploads),
+      stats_(stats),
+      plain_(kQuadVertex, kQuadFragment, "#define TEXTURED 0"),
+      textured_(kQuadVertex, kQuadFragment, "#define TEXTURED 1"),
+      puff_(makePuff()) {}
+
+void QuadBatch::add(const View& view, const Widget& widget) {
+  quads_.clear();
+  widget.appendQuads(quads_);
+  const glm::mat4 transform = view.transformOf(widget.object());
+  for (const Quad& quad : quads_) add(view, transform, quad, false);
+}
+
+void QuadBatch::add(const View& view, const Speck& speck) {
+  glm::mat4 transform(view.axes * speck.size);
+  transform[3] = glm::vec4(speck.position, 1);
+  add(view, transform, {{-0.5f, -0.5f, 1, 1}, {}, speck.color, puff_},
+      speck.shape == SpeckShape::kGlow);
+}
+
+void QuadBatch::add(const View& view, const glm::mat4& transform, const Quad& quad, bool glows) {
+  const auto place = [&](Vec2 corner) {
+    const Rect& area = quad.area;
+    return Vec3(transform *
+                glm::vec4(Vec2(area.x, area.y) + corner * Vec2(area.width, area.height), 0, 1));
+  };
+  const float radius = glm::distance(place({0, 0}), place({1, 1})) / 2;
+  if (quad.color.a <= 0 || radius == 0 || !view.sees(place({0.5f, 0.5f}), radius)) return;
+  if (quad.texture != texture_) flush(view);
+  texture_ = quad.texture;
+
+  // Premultiplied light with no opacity adds to what lies behind it.
+  const Color color = glm::clamp(quad.color, 0.f, 1.f);
+  const glm::u8vec4 paint = Color(Vec3(color) * color.a, glows ? 0 : color.a) * 255.f + 0.5f;
+  const auto first = static_cast<std::uint32_t>(pending_.vertices.size());
+  for (Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+    const Vec2 uv = Vec2(quad.uv.x, quad.uv.y) + corner * Vec2(quad.uv.width, quad.uv.height);
+    pending_.vertices.push_back({place(corner), {}, paint, uv});
+  }
+  for (std::uint32_t corner : {0, 1, 2, 0, 2, 3}) pending_.indices.push_back(first + corner);
+}
+
+void QuadBatch::flush(const View& view) {
+  if (pending_.indices.empty()) return;
+  const Program& program = texture_ ? textured_ : plain_;
+  program.use();
+  program.set("toClip", view.toClip);
+  if (texture_) uploads_.bind(texture_);
+  geometry_.upload(pending_, GL_STREAM_DRAW);
+  glDisable(GL_CULL_FACE);
+  geometry_.draw(0, static_cast<std::uint32_t>(pending_.indices.size()), stats_);
+  glEnable(GL_CULL_FACE);
+  pending_.vertices.clear();
+  pending_.indices.clear();
+  texture_ = nullptr;
+}
+
+}  // namespace wf::gl

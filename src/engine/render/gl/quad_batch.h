@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/render/gl/objects.h"
+#include "engine/render/gl/view.h"
+
+namespace wf::gl {
+
+/// Gathers flat, blended rectangles and draws each run that shares a texture in one call.
+class QuadBatch {
+ public:
+  QuadBatch(Uploads& uploads, DrawStats& stats);
+
+  void add(const View& view, const Widget& widget);
+  /// A puff or a glow, whose position is already measured from the eye.
+  void add(const View& view, const Speck& speck);
+  void flush(const View& view);
+
+ private:
+  void add(const View& view, const glm::mat4& transform, const Quad& quad, bool glows);
+
+  Uploads& uploads_;
+  DrawStats& stats_;
+  Program plain_, textured_;
+  Geometry geometry_;
+  TexturePtr puff_;
+  Mesh pending_;
+  TexturePtr texture_;  ///< Of what is pending.
+  std::vector<Quad> quads_;
+};
+
+}  // namespace wf::gl

@@ -1,0 +1,209 @@
+#include "engine/render/gl/scene_painter.h"
+
+#include <algorithm>
+
+#include "engine/render/gl/shaders.h"
+#include "engine/render/mesh_builder.h"
+
+namespace wf::gl {
+namespace {
+
+/// The model of a solid particle, one unit across; null for the soft ones.
+const Mesh* solidModel(SpeckShape shape) {
+  static const auto kModels = [] {
+    std::array<MeshBuilder, 3> b;
+    b[0].lathe({}, {{0, -0.4f}, {0.5f, -0.1f}, {0, 0.55f}}, kWhite, 4);
+    b[1].ball({}, 0.55f, glowing(kWhite, 0.45f));
+    b[2].sheet({{-0.5f, -0.3f, 0}, {-0.5f, 0.3f, 0}, {0.5f, 0.3f, 0}, {0.5f, -0.3f, 0}},
+               glowing(kWhite, 0.6f));
+    return std::map<SpeckShape, MeshPtr>{{SpeckShape::kChunk, b[0].build()},
+                                         {SpeckShape::kBall, b[1].build()},
+                                         {SpeckShape::kFlake, b[2].build()}};
+  }();
+  const auto match = kModels.find(shape);
+  return match == kModels.end() ? nullptr : match->second.get();
+}
+
+void appendSolid(Mesh& debris, const Mesh& model, const Speck& speck) {
+  const auto first = static_cast<std::uint32_t>(debris.vertices.size());
+  const glm::mat3 turn = glm::mat3_cast(speck.rotation);
+  const glm::u8vec4 color = withAlpha(glm::clamp(speck.color, 0.f, 1.f), 1) * 255.f;
+  for (const Vertex& vertex : model.vertices) {
+    debris.vertices.push_back({speck.position + turn * vertex.position * speck.size,
+                               {turn * Vec3(vertex.normal) * 0.98f, vertex.normal.w},
+                               color});
+  }
+  for (std::uint32_t index : model.indices) debris.indices.push_back(first + index);
+}
+
+/// Turns normals as `transform` turns surfaces, even where it squashes an axis flat.
+glm::mat3 normalTransform(const glm::mat3& transform) {
+  const glm::mat3 cofactors(glm::cross(transform[1], transform[2]),
+                            glm::cross(transform[2], transform[0]),
+                            glm::cross(transform[0], transform[1]));
+  return glm::determinant(transform) < 0 ? -cofactors : cofactors;
+}
+
+void clearViewport(const Camera& camera, const Target& target) {
+  const Rect& area = camera.viewport;
+  const Vec2 size = target.size;
+  const glm::ivec2 low = glm::round(Vec2(area.x, area.y) * size);
+  const glm::ivec2 extent = glm::round(Vec2(area.width, area.height) * size);
+  glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+  glViewport(low.x, low.y, extent.x, extent.y);
+  glScissor(low.x, low.y, extent.x, extent.y);
+  glClearColor(camera.background.r, camera.background.g, camera.background.b, 1);
+  if (area != Rect{}) glEnable(GL_SCISSOR_TEST);
+  glClear(GL_DEPTH_BUFFER_BIT | (camera.layer == Layer::kMap ? GL_COLOR_BUFFER_BIT : 0));
+  glDisable(GL_SCISSOR_TEST);
+}
+
+}  // namespace
+
+ScenePainter::MeshProgram::MeshProgram(const std::string& defines)
+    : program(kMeshVertex, kMeshFragment, defines) {}
+
+void ScenePainter::beginFrame() {
+  uploads_.sweep();
+  stats_ = {};
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_CULL_FACE);
+  glDepthFunc(GL_LEQUAL);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void ScenePainter::draw(const Camera& camera, const Target& target) {
+  ++passCount_;
+  Pass pass{camera, View(camera), Lighting(camera)};
+  if (pass.lighting.foggy) {
+    pass.view.farPlane = std::min(pass.view.farPlane, pass.lighting.sky.fogEnd);
+  }
+  gather(pass);
+  if (pass.lighting.shadows != Shadows::kNone) {
+    shadows_.update(pass.view, pass.lighting.sun, meshes_, uploads_, stats_);
+    shadows_.bind(pass.lighting.shadows);
+  }
+  clearViewport(camera, target);
+  drawSolids(pass);
+
+  glDepthMask(GL_FALSE);
+  glFrontFace(GL_CW);
+  if (camera.layer == Layer::kWorld) sky_.draw(pass.view, pass.lighting, uploads_, stats_);
+  glEnable(GL_BLEND);
+  drawBlended(pass);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+}
+
+void ScenePainter::gather(const Pass& pass) {
+  meshes_.clear();
+  visible_.clear();
+  blended_.clear();
+  debris_.vertices.clear();
+  debris_.indices.clear();
+  // Room for all, because the other lists point into this one while it grows.
+  meshes_.reserve(Renderer::all().size());
+
+  const View& view = pass.view;
+  for (const Renderer* renderer : Renderer::all()) {
+    const Object& object = renderer->object();
+    if (object.layer() != pass.camera.layer) continue;
+    if (const auto* model = dynamic_cast<const MeshRenderer*>(renderer)) {
+      if (!model->mesh || model->mesh->indices.empty() || model->materials.empty()) continue;
+      const Placed& mesh = meshes_.emplace_back(*model, view);
+      if (mesh.radius == 0 || !view.sees(mesh.centre, mesh.radius)) continue;
+      visible_.push_back(&mesh);
+      if (std::ranges::any_of(model->materials, [](auto& it) { return it && it->blends(); })) {
+        blended_.push_back({renderer->sortingOrder, view.depthOf(mesh.centre), &mesh});
+      }
+    } else if (const auto* widget = dynamic_cast<const Widget*>(renderer)) {
+      const float depth = view.depthOf(object.precisePosition() - view.eye);
+      blended_.push_back({renderer->sortingOrder, depth, widget});
+    } else if (const auto* swarm = dynamic_cast<const Swarm*>(renderer)) {
+      gatherSpecks(pass, *swarm);
+    }
+  }
+}
+
+void ScenePainter::gatherSpecks(const Pass& pass, const Swarm& swarm) {
+  specks_.clear();
+  swarm.appendSpecks(specks_);
+  for (Speck& speck : specks_) {
+    speck.position = glm::dvec3(speck.position) - pass.view.eye;
+    if (!pass.view.sees(speck.position, speck.size)) continue;
+    if (const Mesh* model = solidModel(speck.shape)) {
+      appendSolid(debris_, *model, speck);
+    } else {
+      blended_.push_back({swarm.sortingOrder, pass.view.depthOf(speck.position), speck});
+    }
+  }
+}
+
+void ScenePainter::drawSolids(const Pass& pass) {
+  // What is hidden by something drawn before it is never shaded; the ground, being wide, goes last.
+  std::ranges::stable_sort(visible_, {}, [&](const Placed* mesh) {
+    return pass.view.depthOf(mesh->centre) + mesh->radius;
+  });
+  for (const Placed* mesh : visible_) drawMesh(pass, *mesh, false);
+  if (debris_.indices.empty()) return;
+  useMaterial(pass, {}, glm::mat4(1));
+  debrisGeometry_.upload(debris_, GL_STREAM_DRAW);
+  debrisGeometry_.draw(0, static_cast<std::uint32_t>(debris_.indices.size()), stats_);
+}
+
+void ScenePainter::drawBlended(const Pass& pass) {
+  std::ranges::stable_sort(blended_, {},
+                           [](const Blended& it) { return std::pair(it.order, -it.depth); });
+  for (const Blended& item : blended_) {
+    if (const auto* widget = std::get_if<const Widget*>(&item.what)) {
+      quads_.add(pass.view, **widget);
+    } else if (const auto* speck = std::get_if<Speck>(&item.what)) {
+      quads_.add(pass.view, *speck);
+    } else {
+      quads_.flush(pass.view);
+      drawMesh(pass, *std::get<const Placed*>(item.what), true);
+    }
+  }
+  quads_.flush(pass.view);
+}
+
+void ScenePainter::drawMesh(const Pass& pass, const Placed& mesh, bool blending) {
+  mesh.forEachSlot([&](const Material& material, std::uint32_t first, std::uint32_t end) {
+    if (material.blends() != blending) return;
+    useMaterial(pass, material, mesh.transform);
+    uploads_.geometry(mesh.renderer->mesh).draw(first, end, stats_);
+  });
+}
+
+void ScenePainter::useMaterial(const Pass& pass, const Material& material,
+                               const glm::mat4& transform) {
+  const bool unlit = material.unlit || pass.camera.layer == Layer::kMap;
+  const std::array features{material.texture != nullptr,
+                            !unlit && pass.lighting.shadows != Shadows::kNone,
+                            material.gloss > 0 || material.waves > 0};
+  auto entry = programs_.find(features);
+  if (entry == programs_.end()) {
+    const std::string defines =
+        fmt::format("#define TEXTURED {:d}\n#define SHADOWED {:d}\n#define SHINY {:d}", features[0],
+                    features[1], features[2]);
+    entry = programs_.try_emplace(features, defines).first;
+  }
+  const Program& program = entry->second.program;
+  program.use();
+  if (std::exchange(entry->second.pass, passCount_) != passCount_) {
+    program.set("toClip", pass.view.toClip);
+    pass.lighting.describeTo(program);
+    shadows_.describeTo(program, pass.view);
+  }
+  program.set("model", transform);
+  program.set("normalModel", normalTransform(glm::mat3(transform)));
+  program.set("tint", material.tint);
+  program.set("textureOffset", glm::fract(material.textureOffset));
+  program.set("unlit", unlit ? 1.f : 0.f);
+  program.set("gloss", material.gloss);
+  program.set("waves", material.waves);
+  if (material.texture) uploads_.bind(material.texture);
+  faceFrontFor(transform);
+}
+
+}  // namespace wf::gl

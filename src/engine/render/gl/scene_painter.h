@@ -1,0 +1,61 @@
+#pragma once
+
+#include <map>
+
+#include "engine/render/gl/quad_batch.h"
+#include "engine/render/gl/shadow_map.h"
+#include "engine/render/gl/sky_painter.h"
+
+namespace wf::gl {
+
+/// Draws what one camera sees: the solid things from near to far, the sky, then all that blends.
+class ScenePainter {
+ public:
+  void beginFrame();
+  void draw(const Camera& camera, const Target& target);
+  DrawStats stats() const { return stats_; }
+
+ private:
+  struct Pass {
+    const Camera& camera;
+    View view;
+    Lighting lighting;
+  };
+  /// Something that blends, with its place in the order of drawing.
+  struct Blended {
+    int order;
+    float depth;
+    std::variant<const Placed*, const Widget*, Speck> what;
+  };
+  struct MeshProgram {
+    Program program;
+    int pass = 0;  ///< The last one whose view and light it has been told.
+
+    explicit MeshProgram(const std::string& defines);
+  };
+
+  void gather(const Pass& pass);
+  void gatherSpecks(const Pass& pass, const Swarm& swarm);
+  void drawSolids(const Pass& pass);
+  void drawBlended(const Pass& pass);
+  void drawMesh(const Pass& pass, const Placed& mesh, bool blending);
+  void useMaterial(const Pass& pass, const Material& material, const glm::mat4& transform);
+
+  Uploads uploads_;
+  DrawStats stats_;
+  SkyPainter sky_;
+  ShadowMap shadows_;
+  QuadBatch quads_{uploads_, stats_};
+  std::map<std::array<bool, 3>, MeshProgram> programs_;  ///< By textured, shadowed, shiny.
+  Geometry debrisGeometry_;
+  int passCount_ = 0;
+
+  // What the camera in hand draws; kept for the sake of their memory.
+  std::vector<Placed> meshes_;
+  std::vector<const Placed*> visible_;
+  std::vector<Blended> blended_;
+  std::vector<Speck> specks_;
+  Mesh debris_;  ///< Every solid particle.
+};
+
+}  // namespace wf::gl

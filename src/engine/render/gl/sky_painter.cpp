@@ -1,0 +1,91 @@
+#include "engine/render/gl/sky_painter.h"
+
+#include <glm/gtc/noise.hpp>
+
+#include "engine/render/gl/shaders.h"
+
+namespace wf::gl {
+namespace {
+
+struct CloudValue {
+  std::string_view name;
+  glm::vec4 value;
+};
+const std::array<CloudValue, 8> kFairWeather{{{"ls_cloudscale", glm::vec4(4)},
+                                              {"ls_cloudscattering", glm::vec4(0.6f)},
+                                              {"ls_cloudintensity", glm::vec4(4)},
+                                              {"ls_cloudsharpness", glm::vec4(0.75f)},
+                                              {"ls_shadowscale", glm::vec4(0.75f)},
+                                              {"ls_cloudthickness", glm::vec4(1)},
+                                              {"ls_cloudcolor", {1, 0.9f, 0.95f, 0}},
+                                              {"ls_distScale", glm::vec4(10)}}};
+constexpr float kCloudDrift = 0.5f;
+
+TexturePtr makeCloudNoise() {
+  constexpr int kSide = 384;
+  std::vector<float> density;
+  for (int i = 0; i < kSide * kSide; ++i) {
+    const Vec2 at = Vec2(i % kSide, i / kSide) / static_cast<float>(kSide);
+    const auto octave = [&](float cells) { return glm::perlin(at * cells, Vec2(cells)); };
+    // Folded noise gives the rounded heaps.
+    density.push_back(0.43f + 0.36f * octave(6) + 0.2f * std::abs(octave(14)) +
+                      0.09f * std::abs(octave(33)));
+  }
+  auto texture = std::make_shared<Texture>(Texture{kSide, kSide, {}, true});
+  for (int i = 0; i < kSide * kSide; ++i) {
+    const float slope = density[(i + 4 * kSide + 2) % density.size()] - density[i];
+    texture->pixels.emplace_back(255 * clamp01(density[i]), 255 * clamp01(0.5f - 2 * slope), 0, 255);
+  }
+  return texture;
+}
+
+}  // namespace
+
+Lighting::Lighting(const Camera& camera) : sun(fromEuler(sky.sunAngles)) {
+  if (camera.layer != Layer::kWorld) return;
+  sky = currentSky();
+  sun = fromEuler(sky.sunAngles);
+  shadows = Shadows::kSoft;
+  foggy = camera.orthographicSize <= 0;
+  if (!Light::all().empty()) {
+    const Light& light = *Light::all().front();
+    sky.sunlight *= light.color;
+    sun = light.object().rotation();
+    shadows = light.shadows;
+  }
+  // The shadow map follows one camera only.
+  if (camera.viewport != Rect{}) shadows = Shadows::kNone;
+}
+
+void Lighting::describeTo(const Program& program) const {
+  program.set("toSun", sun * -kForward);
+  program.set("sunlight", sky.sunlight);
+  program.set("skyLight", sky.skyLight);
+  program.set("groundLight", sky.groundLight);
+  program.set("fogColor", sky.horizon);
+  program.set("fogRamp", foggy ? Vec2(1, -sky.fogStart) / (sky.fogEnd - sky.fogStart) : Vec2());
+  program.set("time", static_cast<float>(gameTime().now));
+  for (const auto& [name, value] : shaderGlobals().values) program.set(name, value);
+}
+
+SkyPainter::SkyPainter() : program_(kSkyVertex, kSkyFragment), clouds_(makeCloudNoise()) {}
+
+void SkyPainter::draw(const View& view, const Lighting& lighting, Uploads& uploads,
+                      DrawStats& stats) const {
+  program_.use();
+  for (const auto& [name, value] : kFairWeather) program_.set(name, value);
+  program_.set("ls_time", static_cast<float>(gameTime().now) * kCloudDrift);
+  lighting.describeTo(program_);
+  program_.set("zenith", lighting.sky.zenith);
+  program_.set("cloudColor", lighting.sky.cloud);
+  program_.set("cloudCover", lighting.sky.cloudCover);
+  const Vec2 spread = view.orthographic ? glm::normalize(view.halfExtent) : view.halfExtent;
+  program_.set("toRay", glm::mat3(view.axes[0] * spread.x, view.axes[1] * spread.y, view.axes[2]));
+  uploads.bind(clouds_);
+  glBindVertexArray(0);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++stats.triangles;
+  ++stats.drawCalls;
+}
+
+}  // namespace wf::gl
