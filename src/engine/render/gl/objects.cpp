@@ -38,7 +38,8 @@ void fill(GLenum binding, GLuint buffer, const std::vector<T>& items, GLenum usa
 void copyPixels(GLuint from, GLuint to, glm::ivec2 low, glm::ivec2 high, GLbitfield buffers) {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-  glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, buffers, GL_NEAREST);
+  glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, buffers,
+                    GL_NEAREST);
 }
 
 Target::Target(glm::ivec2 size, int samples) : size(size) {

@@ -34,7 +34,8 @@ TexturePtr makeCloudNoise() {
   auto texture = std::make_shared<Texture>(Texture{kSide, kSide, {}, true});
   for (int i = 0; i < kSide * kSide; ++i) {
     const float slope = density[(i + 4 * kSide + 2) % density.size()] - density[i];
-    texture->pixels.emplace_back(255 * clamp01(density[i]), 255 * clamp01(0.5f - 2 * slope), 0, 255);
+    texture->pixels.emplace_back(255 * clamp01(density[i]), 255 * clamp01(0.5f - 2 * slope), 0,
+                                 255);
   }
   return texture;
 }

@@ -1,0 +1,130 @@
+#include "engine/core/display.h"
+#include "engine/host/host.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sky.h"
+#include "support/engine_test.h"
+
+namespace wf {
+namespace {
+
+constexpr Color kRed = rgb(0xff0000), kBlue = rgb(0x0000ff);
+
+class Panel : public Widget {
+ public:
+  explicit Panel(Color fill) { color = fill; }
+  void appendQuads(std::vector<Quad>& quads) const override {
+    quads.push_back({{-1, -1, 2, 2}, {}, color});
+  }
+};
+
+/// A camera that looks down on white ground, far from the origin.
+class Drawing : public EngineTest {
+ protected:
+  Drawing() {
+    display().size = {160, 120};
+    camera.object().setLocalEuler({90, 0, 0});
+    block({0, -1, 0}, {40, 2, 40}, kWhite).casting = Casting::kStatic;
+  }
+
+  MeshRenderer& block(Vec3 at, Vec3 size, Color color) {
+    MeshBuilder b;
+    b.box({}, size, color);
+    return site.addChild("block", at).add<MeshRenderer>(b.build());
+  }
+
+  /// Draws a frame and reads the colour at a place on the site.
+  Vec3 colorAt(Vec3 place) {
+    runFrames();
+    stats = host->draw();
+    const glm::ivec2 pixel = *camera.toScreen(site.toWorld(place));
+    return Vec3(host->picture().pixels.at(pixel.y * display().size.x + pixel.x)) / 255.f;
+  }
+
+  Object& site = makeObject("site", {7000, 0, -7000});
+  Camera& camera = site.addChild("camera", {0, 20, 0}).add<Camera>();
+  std::unique_ptr<Host> host = openHeadless();
+  DrawStats stats;
+};
+
+TEST_F(Drawing, ShadowsFollowTheirCastersAndTheSunsSwitch) {
+  Light& sun = makeObject("Sun").setLocalEuler({45, 90, 0}).add<Light>();
+  const Vec3 spot{4, 0, 0};
+  const float lit = colorAt(spot).r;
+  for (Casting casting : {Casting::kMoving, Casting::kStatic}) {
+    MeshRenderer& caster = block({0, 4, 0}, Vec3(2), kRed);
+    caster.casting = casting;
+    EXPECT_LT(colorAt(spot).r, lit - 0.2f);
+    caster.object().setLocalPosition({0, 4, 5});
+    EXPECT_EQ(colorAt(spot).r, lit);
+    EXPECT_LT(colorAt({4, 0, 5}).r, lit - 0.2f);
+    caster.setEnabled(false);
+    EXPECT_EQ(colorAt({4, 0, 5}).r, lit);
+  }
+  block({0, 4, 0}, Vec3(2), kRed);
+  sun.shadows = Shadows::kNone;
+  EXPECT_NEAR(colorAt(spot).r, lit, 0.01f);
+}
+
+TEST_F(Drawing, OnlyWhatAnUncoveredCameraSeesIsDrawn) {
+  colorAt({});
+  const int before = stats.triangles;
+  block({200, 0, 0}, Vec3(2), kRed);
+  block({}, Vec3(2), kRed).object().setLayer(Layer::kMap);
+  camera.object().addChild("covered").add<Camera>().depth = -1;
+  colorAt({});
+  EXPECT_EQ(stats.triangles, before);
+}
+
+TEST_F(Drawing, WidgetsBlendFromFarToNearAndSolidsHideThoseInTheWorld) {
+  block({0, 2, 0}, Vec3(2), kRed).material().unlit = true;
+  site.addChild("hidden", {0, 0.5f, 0}).setLocalEuler({90, 0, 0}).add<Panel>(kBlue);
+  EXPECT_THAT(colorAt({}), IsNear(kRed, 0.01f));
+
+  Object& flat = makeObject("flat").setLayer(Layer::kInterface);
+  Camera& overlay = flat.add<Camera>();
+  overlay.layer = Layer::kInterface;
+  overlay.orthographicSize = 3.6f;
+  flat.addChild("near", {0, 0, 5}).add<Panel>(withAlpha(kWhite, 0.5f));
+  flat.addChild("far", {0, 0, 6}).add<Panel>(kBlue);
+  EXPECT_THAT(colorAt({}), IsNear(Vec3(0.5f, 0.5f, 1), 0.01f));
+}
+
+TEST_F(Drawing, EachSlotTakesItsMaterialAndTexturesScroll) {
+  MeshBuilder b;
+  b.patch({-4, 1, 0}, {2, 2}, kWhite);
+  b.slot = 1;
+  b.texturedQuad({Vec3(-2, 1, -2), {-2, 1, 2}, {2, 1, 2}, {2, 1, -2}});
+  MeshRenderer& model = site.add<MeshRenderer>(b.build(), Material{.unlit = true});
+  model.materials[0]->tint = kBlue;
+  const auto redOverBlue = Texture{1, 2, {{255, 0, 0, 255}, {0, 0, 255, 255}}, true};
+  model.materials[1]->texture = std::make_shared<Texture>(redOverBlue);
+  EXPECT_THAT(colorAt({-4, 1, 0}), IsNear(kBlue, 0.01f));
+  EXPECT_THAT(colorAt({0, 1, 1}), IsNear(kRed, 0.15f));
+  model.materials[1]->textureOffset = {0, -2.5f};
+  EXPECT_THAT(colorAt({0, 1, 1}), IsNear(kBlue, 0.15f));
+}
+
+TEST_F(Drawing, CloudsReadTheGlobalValues) {
+  setSky({.cloudCover = 2});
+  camera.object().setLocalEuler({-90, 0, 0});
+  const Vec3 overhead{0, 100, 0};
+  EXPECT_GT(colorAt(overhead).r, currentSky().zenith.r + 0.1f);
+  shaderGlobals().set("ls_cloudthickness", 0);
+  EXPECT_THAT(colorAt(overhead), IsNear(currentSky().zenith, 0.05f));
+}
+
+TEST_F(Drawing, AScreenshotThatCannotBeWrittenSaysSo) {
+  EXPECT_THROW(host->screenshot("/dev/full"), HostError);
+}
+
+TEST(DisplaySize, TakesOnlyTwoDrawableSides) {
+  EXPECT_EQ(parseDisplaySize("800x600"), glm::ivec2(800, 600));
+  for (auto text : {"", "800", "800x", "0x600", "-800x600", "800x600x2", "99999999999x600"}) {
+    EXPECT_FALSE(parseDisplaySize(text)) << text;
+  }
+}
+
+}  // namespace
+}  // namespace wf
