@@ -37,19 +37,19 @@ Vec3 middleOf(const MeshBuilder::Points& points) {
 
 }  // namespace
 
-Paint glowing(Color color, float glow) {
-  Paint paint(color);
-  paint.glow = glow;
-  return paint;
+Coat glowing(Color color, float glow) {
+  Coat coat(color);
+  coat.glow = glow;
+  return coat;
 }
 
-Paint striped(Color first, Color second) {
-  Paint paint(first);
-  paint.stripe = second;
-  return paint;
+Coat striped(Color first, Color second) {
+  Coat coat(first);
+  coat.stripe = second;
+  return coat;
 }
 
-Paint topped(Color sides, Color top, float slope) {
+Coat topped(Color sides, Color top, float slope) {
   return [=](Vec3, Vec3 normal) { return normal.y > slope ? top : sides; };
 }
 
@@ -89,7 +89,7 @@ void MeshBuilder::addTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c,
   slots_[toSlot].insert(slots_[toSlot].end(), {a, b, c});
 }
 
-void MeshBuilder::face(Points points, const Paint& paint, bool striped, Points normals) {
+void MeshBuilder::face(Points points, const Coat& coat, bool striped, Points normals) {
   // Cones and poles bring corners together.
   for (std::size_t i = points.size(); i-- > 0 && points.size() > 1;) {
     if (glm::distance(points[i], points[(i + 1) % points.size()]) > 1e-5f) continue;
@@ -102,8 +102,8 @@ void MeshBuilder::face(Points points, const Paint& paint, bool striped, Points n
   if (glm::length(area) < 1e-10f) return;
 
   const Vec3 normal = glm::normalize(area), centre = middleOf(points);
-  Color color = striped && paint.stripe ? *paint.stripe : paint.color;
-  if (paint.pattern) color = paint.pattern(centre, normal);
+  Color color = striped && coat.stripe ? *coat.stripe : coat.color;
+  if (coat.pattern) color = coat.pattern(centre, normal);
   color = shade(color, 1 + jitter * scatter(transform_ * glm::vec4(centre, 1), 0));
 
   const glm::mat3 turn = normalTransform(transform_);
@@ -111,7 +111,7 @@ void MeshBuilder::face(Points points, const Paint& paint, bool striped, Points n
   for (std::size_t i = 0; i < points.size(); ++i) {
     const Vec3 position = transform_ * glm::vec4(points[i], 1);
     vertices_.push_back({position,
-                         packNormal(turn * (normals.empty() ? normal : normals[i]), paint.glow),
+                         packNormal(turn * (normals.empty() ? normal : normals[i]), coat.glow),
                          packColor(color),
                          {position.x, position.z}});
   }
@@ -119,7 +119,7 @@ void MeshBuilder::face(Points points, const Paint& paint, bool striped, Points n
   for (glm::ivec3 t : triangulate(points)) addTriangle(first + t.x, first + t.y, first + t.z, slot);
 }
 
-void MeshBuilder::skin(std::vector<Points> sections, const Paint& paint, bool round, bool capped) {
+void MeshBuilder::skin(std::vector<Points> sections, const Coat& coat, bool round, bool capped) {
   if (sections.size() < 2) return;
   const int rows = static_cast<int>(sections.size()), sides = static_cast<int>(sections[0].size());
   const auto point = [&](int row, int side) {
@@ -152,24 +152,24 @@ void MeshBuilder::skin(std::vector<Points> sections, const Paint& paint, bool ro
         normals = {curved(row, side), curved(row, side + 1), curved(row + 1, side + 1),
                    curved(row + 1, side)};
       }
-      face(panel(row, side), paint, side % 2 == 1, std::move(normals));
+      face(panel(row, side), coat, side % 2 == 1, std::move(normals));
     }
   }
   if (!capped) return;
-  face({sections.front().rbegin(), sections.front().rend()}, paint);
-  face(sections.back(), paint);
+  face({sections.front().rbegin(), sections.front().rend()}, coat);
+  face(sections.back(), coat);
 }
 
-void MeshBuilder::polygon(const Points& points, const Paint& paint) { face(points, paint); }
+void MeshBuilder::polygon(const Points& points, const Coat& coat) { face(points, coat); }
 
-void MeshBuilder::sheet(const Points& points, const Paint& paint) {
-  face(points, paint);
-  face({points.rbegin(), points.rend()}, paint);
+void MeshBuilder::sheet(const Points& points, const Coat& coat) {
+  face(points, coat);
+  face({points.rbegin(), points.rend()}, coat);
 }
 
-void MeshBuilder::patch(Vec3 centre, Vec2 size, const Paint& paint) {
+void MeshBuilder::patch(Vec3 centre, Vec2 size, const Coat& coat) {
   const Vec3 x{size.x / 2, 0, 0}, z{0, 0, size.y / 2};
-  quad(centre - x - z, centre - x + z, centre + x + z, centre + x - z, paint);
+  quad(centre - x - z, centre - x + z, centre + x + z, centre + x - z, coat);
 }
 
 void MeshBuilder::texturedQuad(const std::array<Vec3, 4>& corners, Rect uv, Color color) {

@@ -19,10 +19,10 @@
 namespace wf {
 
 /// The colouring of a shape: a plain colour, or a function of each face's centre and normal.
-struct Paint {
-  Paint(Color color) : color(color) {}
+struct Coat {
+  Coat(Color color) : color(color) {}
   template <std::invocable<Vec3, Vec3> Pattern>
-  Paint(Pattern pattern) : pattern(std::move(pattern)) {}
+  Coat(Pattern pattern) : pattern(std::move(pattern)) {}
 
   Color color = kWhite;
   std::function<Color(Vec3 centre, Vec3 normal)> pattern;  ///< In the shape's own space.
@@ -30,10 +30,10 @@ struct Paint {
   float glow = 0;               ///< At 1, light and shade do not touch it.
 };
 
-Paint glowing(Color color, float glow = 1);
-Paint striped(Color first, Color second);
+Coat glowing(Color color, float glow = 1);
+Coat striped(Color first, Color second);
 /// `top` on the faces that look up by more than `slope` (the normal's y): snow, moss, table tops.
-Paint topped(Color sides, Color top, float slope = 0.5f);
+Coat topped(Color sides, Color top, float slope = 0.5f);
 
 /// Gathers faceted, vertex-coloured shapes into one mesh. Closed shapes find their own outside.
 class MeshBuilder {
@@ -69,48 +69,48 @@ class MeshBuilder {
   void around(int count, const std::function<void(int index)>& shapes, Vec3 axis = kUp);
 
   // Boxes.
-  void box(Vec3 centre, Vec3 size, const Paint& paint);
+  void box(Vec3 centre, Vec3 size, const Coat& coat);
   /// A box that stands on `base`. Its top is `taper` times as wide and as deep as its bottom.
-  void block(Vec3 base, Vec3 size, const Paint& paint, Vec2 taper = Vec2(1));
-  void bevelledBox(Vec3 centre, Vec3 size, float bevel, const Paint& paint);
+  void block(Vec3 base, Vec3 size, const Coat& coat, Vec2 taper = Vec2(1));
+  void bevelledBox(Vec3 centre, Vec3 size, float bevel, const Coat& coat);
   /// A bar from one point to another; `section` is its width and height.
-  void beam(Vec3 from, Vec3 to, Vec2 section, const Paint& paint);
+  void beam(Vec3 from, Vec3 to, Vec2 section, const Coat& coat);
 
   // Round shapes.
-  void cylinder(Vec3 from, Vec3 to, float radius, const Paint& paint, int sides = 8);
-  void cone(Vec3 base, Vec3 tip, float radius, const Paint& paint, int sides = 8);
-  void frustum(Vec3 from, Vec3 to, float fromRadius, float toRadius, const Paint& paint,
+  void cylinder(Vec3 from, Vec3 to, float radius, const Coat& coat, int sides = 8);
+  void cone(Vec3 base, Vec3 tip, float radius, const Coat& coat, int sides = 8);
+  void frustum(Vec3 from, Vec3 to, float fromRadius, float toRadius, const Coat& coat,
                int sides = 8);
   /// Made of rings like a globe, with `sides` × (`sides` - 2) triangles or fewer.
-  void sphere(Vec3 centre, float radius, const Paint& paint, int sides = 8);
-  void ellipsoid(Vec3 centre, Vec3 radii, const Paint& paint, int sides = 8);
+  void sphere(Vec3 centre, float radius, const Coat& coat, int sides = 8);
+  void ellipsoid(Vec3 centre, Vec3 radii, const Coat& coat, int sides = 8);
   /// Made of even triangles: 20 at `detail` 0, 80 at 1, 320 at 2.
-  void ball(Vec3 centre, Vec3 radii, const Paint& paint, int detail = 0);
-  void ball(Vec3 centre, float radius, const Paint& paint, int detail = 0);
+  void ball(Vec3 centre, Vec3 radii, const Coat& coat, int detail = 0);
+  void ball(Vec3 centre, float radius, const Coat& coat, int detail = 0);
   /// Turns a profile of (radius, height) points about the vertical through `base`.
-  void lathe(Vec3 base, const Outline& profile, const Paint& paint, int sides = 8);
+  void lathe(Vec3 base, const Outline& profile, const Coat& coat, int sides = 8);
   /// Follows a path. `radii` are spread evenly along it: one for a pipe, two for a taper.
-  void tube(const Points& path, const std::vector<float>& radii, const Paint& paint, int sides = 6);
+  void tube(const Points& path, const std::vector<float>& radii, const Coat& coat, int sides = 6);
   /// A ring that lies flat about `centre`.
-  void torus(Vec3 centre, float radius, float thickness, const Paint& paint, int segments = 12,
+  void torus(Vec3 centre, float radius, float thickness, const Coat& coat, int segments = 12,
              int sides = 5);
 
   // Outlines, which may be concave, given a thickness.
-  void extrudeX(const Outline& zy, float fromX, float toX, const Paint& paint);
-  void extrudeY(const Outline& xz, float fromY, float toY, const Paint& paint);
-  void extrudeZ(const Outline& xy, float fromZ, float toZ, const Paint& paint);
+  void extrudeX(const Outline& zy, float fromX, float toX, const Coat& coat);
+  void extrudeY(const Outline& xz, float fromY, float toY, const Coat& coat);
+  void extrudeZ(const Outline& xy, float fromZ, float toZ, const Coat& coat);
   /// Skins a row of cross-sections that have the same number of points, and closes both ends.
-  void loft(const std::vector<Points>& sections, const Paint& paint);
+  void loft(const std::vector<Points>& sections, const Coat& coat);
 
   // Single faces, seen from the side on which their points run clockwise.
-  void triangle(Vec3 a, Vec3 b, Vec3 c, const Paint& paint) { polygon({a, b, c}, paint); }
-  void quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, const Paint& paint) { polygon({a, b, c, d}, paint); }
-  void polygon(const Points& points, const Paint& paint);
+  void triangle(Vec3 a, Vec3 b, Vec3 c, const Coat& coat) { polygon({a, b, c}, coat); }
+  void quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, const Coat& coat) { polygon({a, b, c, d}, coat); }
+  void polygon(const Points& points, const Coat& coat);
   /// A polygon seen from both sides: leaves, flags, sails.
-  void sheet(const Points& points, const Paint& paint);
+  void sheet(const Points& points, const Coat& coat);
   /// A level rectangle and a level disc, seen from above.
-  void patch(Vec3 centre, Vec2 size, const Paint& paint);
-  void disc(Vec3 centre, float radius, const Paint& paint, int sides = 12);
+  void patch(Vec3 centre, Vec2 size, const Coat& coat);
+  void disc(Vec3 centre, float radius, const Coat& coat, int sides = 12);
   /// A quad, from its lower left corner clockwise, that shows the part `uv` of a texture.
   void texturedQuad(const std::array<Vec3, 4>& corners, Rect uv = {}, Color color = kWhite);
   /// A quad that shades from one corner's colour and opacity to the next.
@@ -124,8 +124,8 @@ class MeshBuilder {
 
  private:
   /// Adds a flat face; `normals`, if given, shade it as if it were curved.
-  void face(Points points, const Paint& paint, bool striped = false, Points normals = {});
-  void skin(std::vector<Points> sections, const Paint& paint, bool round, bool capped = true);
+  void face(Points points, const Coat& coat, bool striped = false, Points normals = {});
+  void skin(std::vector<Points> sections, const Coat& coat, bool round, bool capped = true);
   void addTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c, int toSlot);
   Vec3 roughened(Vec3 point) const;
 

@@ -65,16 +65,16 @@ std::vector<Facet> subdivided(const std::vector<Facet>& facets) {
 
 }  // namespace
 
-void MeshBuilder::box(Vec3 centre, Vec3 size, const Paint& paint) {
-  block(centre - kUp * (size.y / 2), size, paint);
+void MeshBuilder::box(Vec3 centre, Vec3 size, const Coat& coat) {
+  block(centre - kUp * (size.y / 2), size, coat);
 }
 
-void MeshBuilder::block(Vec3 base, Vec3 size, const Paint& paint, Vec2 taper) {
+void MeshBuilder::block(Vec3 base, Vec3 size, const Coat& coat, Vec2 taper) {
   const Vec3 x = kRight * (size.x / 2), z = kForward * (size.z / 2);
-  loft({rectangle(base, x, z), rectangle(base + kUp * size.y, x * taper.x, z * taper.y)}, paint);
+  loft({rectangle(base, x, z), rectangle(base + kUp * size.y, x * taper.x, z * taper.y)}, coat);
 }
 
-void MeshBuilder::bevelledBox(Vec3 centre, Vec3 size, float bevel, const Paint& paint) {
+void MeshBuilder::bevelledBox(Vec3 centre, Vec3 size, float bevel, const Coat& coat) {
   const Vec3 half = size / 2.f;
   const Vec3 inner = glm::max(half - bevel, 0.f);
   const auto section = [&](float y, Vec3 reach) {
@@ -86,34 +86,34 @@ void MeshBuilder::bevelledBox(Vec3 centre, Vec3 size, float bevel, const Paint& 
   };
   loft({section(-half.y, inner), section(-inner.y, half), section(inner.y, half),
         section(half.y, inner)},
-       paint);
+       coat);
 }
 
-void MeshBuilder::beam(Vec3 from, Vec3 to, Vec2 section, const Paint& paint) {
+void MeshBuilder::beam(Vec3 from, Vec3 to, Vec2 section, const Coat& coat) {
   const Quat turn = alongAxis(to - from);
   const Vec3 x = turn * kRight * (section.x / 2), z = turn * kForward * (section.y / 2);
-  loft({rectangle(from, x, z), rectangle(to, x, z)}, paint);
+  loft({rectangle(from, x, z), rectangle(to, x, z)}, coat);
 }
 
-void MeshBuilder::cylinder(Vec3 from, Vec3 to, float radius, const Paint& paint, int sides) {
-  frustum(from, to, radius, radius, paint, sides);
+void MeshBuilder::cylinder(Vec3 from, Vec3 to, float radius, const Coat& coat, int sides) {
+  frustum(from, to, radius, radius, coat, sides);
 }
 
-void MeshBuilder::cone(Vec3 base, Vec3 tip, float radius, const Paint& paint, int sides) {
-  frustum(base, tip, radius, 0, paint, sides);
+void MeshBuilder::cone(Vec3 base, Vec3 tip, float radius, const Coat& coat, int sides) {
+  frustum(base, tip, radius, 0, coat, sides);
 }
 
-void MeshBuilder::frustum(Vec3 from, Vec3 to, float fromRadius, float toRadius, const Paint& paint,
+void MeshBuilder::frustum(Vec3 from, Vec3 to, float fromRadius, float toRadius, const Coat& coat,
                           int sides) {
   const Quat turn = alongAxis(to - from);
-  skin({circle(from, turn, fromRadius, sides), circle(to, turn, toRadius, sides)}, paint, true);
+  skin({circle(from, turn, fromRadius, sides), circle(to, turn, toRadius, sides)}, coat, true);
 }
 
-void MeshBuilder::sphere(Vec3 centre, float radius, const Paint& paint, int sides) {
-  ellipsoid(centre, Vec3(radius), paint, sides);
+void MeshBuilder::sphere(Vec3 centre, float radius, const Coat& coat, int sides) {
+  ellipsoid(centre, Vec3(radius), coat, sides);
 }
 
-void MeshBuilder::ellipsoid(Vec3 centre, Vec3 radii, const Paint& paint, int sides) {
+void MeshBuilder::ellipsoid(Vec3 centre, Vec3 radii, const Coat& coat, int sides) {
   const int bands = std::max(sides / 2, 3);
   std::vector<Points> rings;
   for (int i = 0; i <= bands; ++i) {
@@ -121,29 +121,29 @@ void MeshBuilder::ellipsoid(Vec3 centre, Vec3 radii, const Paint& paint, int sid
     rings.push_back(circle(kUp * -std::cos(angle), {}, i % bands ? std::sin(angle) : 0, sides));
     for (Vec3& point : rings.back()) point = centre + point * radii;
   }
-  skin(std::move(rings), paint, true);
+  skin(std::move(rings), coat, true);
 }
 
-void MeshBuilder::ball(Vec3 centre, Vec3 radii, const Paint& paint, int detail) {
+void MeshBuilder::ball(Vec3 centre, Vec3 radii, const Coat& coat, int detail) {
   std::vector<Facet> facets = icosahedron();
   for (int i = 0; i < detail; ++i) facets = subdivided(facets);
   for (const auto& [a, b, c] : facets) {
-    face({centre + a * radii, centre + b * radii, centre + c * radii}, paint, false,
+    face({centre + a * radii, centre + b * radii, centre + c * radii}, coat, false,
          smooth ? Points{a / radii, b / radii, c / radii} : Points{});
   }
 }
 
-void MeshBuilder::ball(Vec3 centre, float radius, const Paint& paint, int detail) {
-  ball(centre, Vec3(radius), paint, detail);
+void MeshBuilder::ball(Vec3 centre, float radius, const Coat& coat, int detail) {
+  ball(centre, Vec3(radius), coat, detail);
 }
 
-void MeshBuilder::lathe(Vec3 base, const Outline& profile, const Paint& paint, int sides) {
+void MeshBuilder::lathe(Vec3 base, const Outline& profile, const Coat& coat, int sides) {
   std::vector<Points> rings;
   for (Vec2 point : profile) rings.push_back(circle(base + kUp * point.y, {}, point.x, sides));
-  skin(std::move(rings), paint, true);
+  skin(std::move(rings), coat, true);
 }
 
-void MeshBuilder::tube(const Points& path, const std::vector<float>& radii, const Paint& paint,
+void MeshBuilder::tube(const Points& path, const std::vector<float>& radii, const Coat& coat,
                        int sides) {
   const int last = static_cast<int>(path.size()) - 1;
   if (last < 1) return;
@@ -159,37 +159,37 @@ void MeshBuilder::tube(const Points& path, const std::vector<float>& radii, cons
                                   glm::fract(along));
     rings.push_back(circle(path[i], turn, radius, sides));
   }
-  skin(std::move(rings), paint, true);
+  skin(std::move(rings), coat, true);
 }
 
-void MeshBuilder::torus(Vec3 centre, float radius, float thickness, const Paint& paint,
-                        int segments, int sides) {
+void MeshBuilder::torus(Vec3 centre, float radius, float thickness, const Coat& coat, int segments,
+                        int sides) {
   std::vector<Points> rings;
   for (int i = 0; i <= sides; ++i) {
     const Vec3 offset = headingVector(360.f * (i % sides) / sides) * thickness;
     rings.push_back(circle(centre + kUp * offset.x, {}, radius + offset.z, segments));
   }
-  skin(std::move(rings), paint, true, false);
+  skin(std::move(rings), coat, true, false);
 }
 
-void MeshBuilder::extrudeX(const Outline& zy, float fromX, float toX, const Paint& paint) {
-  loft(bothEnds(zy, fromX, toX, [](Vec2 p, float x) { return Vec3(x, p.y, p.x); }), paint);
+void MeshBuilder::extrudeX(const Outline& zy, float fromX, float toX, const Coat& coat) {
+  loft(bothEnds(zy, fromX, toX, [](Vec2 p, float x) { return Vec3(x, p.y, p.x); }), coat);
 }
 
-void MeshBuilder::extrudeY(const Outline& xz, float fromY, float toY, const Paint& paint) {
-  loft(bothEnds(xz, fromY, toY, [](Vec2 p, float y) { return Vec3(p.x, y, p.y); }), paint);
+void MeshBuilder::extrudeY(const Outline& xz, float fromY, float toY, const Coat& coat) {
+  loft(bothEnds(xz, fromY, toY, [](Vec2 p, float y) { return Vec3(p.x, y, p.y); }), coat);
 }
 
-void MeshBuilder::extrudeZ(const Outline& xy, float fromZ, float toZ, const Paint& paint) {
-  loft(bothEnds(xy, fromZ, toZ, [](Vec2 p, float z) { return Vec3(p, z); }), paint);
+void MeshBuilder::extrudeZ(const Outline& xy, float fromZ, float toZ, const Coat& coat) {
+  loft(bothEnds(xy, fromZ, toZ, [](Vec2 p, float z) { return Vec3(p, z); }), coat);
 }
 
-void MeshBuilder::loft(const std::vector<Points>& sections, const Paint& paint) {
-  skin(sections, paint, false);
+void MeshBuilder::loft(const std::vector<Points>& sections, const Coat& coat) {
+  skin(sections, coat, false);
 }
 
-void MeshBuilder::disc(Vec3 centre, float radius, const Paint& paint, int sides) {
-  polygon(circle(centre, {}, radius, sides), paint);
+void MeshBuilder::disc(Vec3 centre, float radius, const Coat& coat, int sides) {
+  polygon(circle(centre, {}, radius, sides), coat);
 }
 
 }  // namespace wf
