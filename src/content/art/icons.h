@@ -24,6 +24,7 @@ ArtPtr lock();
 ArtPtr star();
 ArtPtr trophy();
 ArtPtr heart();
+ArtPtr brokenHeart();
 ArtPtr flag();
 ArtPtr crate();
 ArtPtr fuel();

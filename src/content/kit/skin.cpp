@@ -42,12 +42,12 @@ void addGloss(Painter& p, const Shape& body) {
          Paint::vertical(0.4f, withAlpha(kWhite, 0.26f), 0, withAlpha(kWhite, 0.06f)));
 }
 
+}  // namespace
+
 void glaze(Painter& p, const Shape& body, float rim) {
   p.fill(body, withAlpha(kNight, 0.58f));
   p.fill(body - body.grown(-rim), withAlpha(kWhite, 0.7f));
 }
-
-}  // namespace
 
 ArtPtr panel() {
   return cached({.size = Vec2(2), .border = Vec2(0.6f), .margin = 0.45f}, [](Painter& p) {

@@ -3,6 +3,7 @@
 
 #include "engine/core/color.h"
 #include "engine/widgets/art.h"
+#include "engine/widgets/shape.h"
 
 namespace wf::ui {
 
@@ -14,6 +15,9 @@ inline constexpr Color kInk = rgb(0x553620);    ///< Lettering on a panel.
 inline constexpr Color kNight = rgb(0x14213a);  ///< Dims what lies behind.
 
 namespace skin {
+
+/// Paints a shape as dark glass with a bright rim.
+void glaze(Painter& painter, const Shape& body, float rim);
 
 ArtPtr panel();              ///< Parchment in a wooden frame; any size.
 ArtPtr card(Color color);    ///< A raised, coloured tile; any size.
