@@ -20,7 +20,8 @@ void wheel(Painter& p, Vec2 at) {
 
 Shape heartShape() {
   const Shape lobe = circle({0.4f, 0.3f}, 0.47f);
-  return lobe | lobe.mirrored() | polygon({{-0.75f, -0.01f}, {0, 0.4f}, {0.75f, -0.01f}, {0, -0.8f}});
+  return lobe | lobe.mirrored() |
+         polygon({{-0.75f, -0.01f}, {0, 0.4f}, {0.75f, -0.01f}, {0, -0.8f}});
 }
 
 /// From the lower left to the upper right.
@@ -192,7 +193,15 @@ ArtPtr heart() {
 
 ArtPtr brokenHeart() {
   return painted([](Painter& p) {
-    const Shape left = polygon({{-1, 1}, {0, 1}, {0, 0.5f}, {-0.14f, 0.2f}, {0.14f, -0.06f}, {-0.08f, -0.36f}, {0, -0.8f}, {0, -1}, {-1, -1}});
+    const Shape left = polygon({{-1, 1},
+                                {0, 1},
+                                {0, 0.5f},
+                                {-0.14f, 0.2f},
+                                {0.14f, -0.06f},
+                                {-0.08f, -0.36f},
+                                {0, -0.8f},
+                                {0, -1},
+                                {-1, -1}});
     solid(p, (heartShape() & left).scaled(0.88f).turned(7).moved({-0.1f, 0}), kRed);
     solid(p, (heartShape() - left).scaled(0.88f).turned(-7).moved({0.1f, 0}), kRed);
     gleam(p, {-0.46f, 0.2f}, 0.26f);

@@ -36,7 +36,9 @@ struct DialogSpec {
 
 void addEmblem(Object& card, const ArtPtr& art, Color color) {
   constexpr Vec2 kCentre{0, 0.9f};
-  ui::picture(card, ui::skin::rays(), kCentre, Vec2(3.2f), withAlpha(color, 0.5f)).object().add<Rotation>();
+  ui::picture(card, ui::skin::rays(), kCentre, Vec2(3.2f), withAlpha(color, 0.5f))
+      .object()
+      .add<Rotation>();
   if (!art) {
     for (const float side : {-1.f, 1.f}) {
       ui::icon(card, icons::star(), kCentre + Vec2(1.35f * side, -0.2f), 1.2f)
@@ -50,16 +52,19 @@ void addEmblem(Object& card, const ArtPtr& art, Color color) {
 void addButtons(Object& card, Object& gamePlay, const MainButton& main) {
   const Ref<Object> target = gamePlay;
   if (main.handler.empty()) {
-    ui::textButton(card, "Menu", {-1.45f, kButtonRow}, {target, "MenuBtnUp"}, ui::kBlue, 2.6f, icons::home());
+    ui::textButton(card, "Menu", {-1.45f, kButtonRow}, {target, "MenuBtnUp"}, ui::kBlue, 2.6f,
+                   icons::home());
     ui::shortcut(ui::textButton(card, "Replay", {1.45f, kButtonRow}, {target, "ReplayBtnUp"},
                                 ui::kOrange, 2.6f, icons::replay()),
                  {Key::kEnter});
     return;
   }
-  ui::iconButton(card, "Menu", icons::home(), {-2.3f, kButtonRow}, {target, "MenuBtnUp"}, ui::kBlue, 1.05f);
-  ui::iconButton(card, "Replay", icons::replay(), {-1.05f, kButtonRow}, {target, "ReplayBtnUp"}, ui::kOrange, 1.05f);
-  ui::shortcut(ui::textButton(card, main.text, {1.3f, kButtonRow}, {target, std::string(main.handler)},
-                              ui::kGreen, 3.1f, icons::play()),
+  ui::iconButton(card, "Menu", icons::home(), {-2.3f, kButtonRow}, {target, "MenuBtnUp"}, ui::kBlue,
+                 1.05f);
+  ui::iconButton(card, "Replay", icons::replay(), {-1.05f, kButtonRow}, {target, "ReplayBtnUp"},
+                 ui::kOrange, 1.05f);
+  ui::shortcut(ui::textButton(card, main.text, {1.3f, kButtonRow},
+                              {target, std::string(main.handler)}, ui::kGreen, 3.1f, icons::play()),
                {main.key});
 }
 
@@ -69,7 +74,8 @@ void buildDialog(Object& gamePlay, const DialogSpec& spec, float z) {
   Object& dialog = ui::group(track, spec.name, spec.rest / kTrackScale);
   dialog.add<AudioSource>(spec.jingle).ignoresPause = true;
 
-  Object& card = ui::panel(dialog, "Card", {0, -0.25f / kTrackScale}, kCardSize, spec.title, spec.color);
+  Object& card =
+      ui::panel(dialog, "Card", {0, -0.25f / kTrackScale}, kCardSize, spec.title, spec.color);
   card.setLocalScale({Vec2(1 / kTrackScale), 1}).setActive(false);
   addEmblem(card, spec.icon, spec.rest == kBeside ? ui::kOrange : spec.color);
   ui::paragraph(card, spec.message, {0, -0.45f}, {6, 0.8f}, 0.33f);
@@ -83,14 +89,15 @@ void buildDialog(Object& gamePlay, const DialogSpec& spec, float z) {
 
 void buildRatePrompt(Object& gamePlay) {
   auto& prompt = gamePlay.add<RateUs>();
-  prompt.RateUsCollider = ui::blocker(ui::root(), "RateUsCollider", 0.6f, ui::depth::kPrompt).setActive(false);
+  prompt.RateUsCollider =
+      ui::blocker(ui::root(), "RateUsCollider", 0.6f, ui::depth::kPrompt).setActive(false);
   Object& layer = ui::group(ui::root(), "RateUsPopup", {}, ui::depth::kPrompt).setActive(false);
   prompt.RateUsPopup = layer;
 
   Object& card = ui::panel(layer, "Card", {0, -0.25f}, kCardSize, "Having fun?", ui::kPurple);
   for (int star = -2; star <= 2; ++star) ui::icon(card, icons::star(), {1.05f * star, 0.95f}, 1);
-  ui::paragraph(card, "If you enjoy Windfall, a rating helps other players to find it.", {0, -0.25f},
-                {5.6f, 1}, 0.33f);
+  ui::paragraph(card, "If you enjoy Windfall, a rating helps other players to find it.",
+                {0, -0.25f}, {5.6f, 1}, 0.33f);
   ui::textButton(card, "No thanks", {-1.45f, kButtonRow}, {gamePlay, "No"}, ui::kGrey, 2.6f);
   ui::textButton(card, "Rate it", {1.45f, kButtonRow}, {gamePlay, "Yes"}, ui::kGreen, 2.6f);
 }
@@ -117,23 +124,29 @@ DialogSpec gameComplete(DialogSpec levelComplete) {
 void buildDialogs(Object& gamePlay, const GameplayTexts& texts) {
   const int level = game().i_CurrentLevel;
   const bool last = level == currentSet().levels;
-  const DialogSpec won{"LevelCompleteDialog", "Level complete!", ui::kGreen, kBeside,
+  const DialogSpec won{"LevelCompleteDialog",
+                       "Level complete!",
+                       ui::kGreen,
+                       kBeside,
                        last ? icons::trophy() : nullptr,
-                       last ? "That was the last one. Well done!" : fmt::format("Level {} cleared. Nicely done!", level),
-                       kNext, sounds::win()};
+                       last ? "That was the last one. Well done!"
+                            : fmt::format("Level {} cleared. Nicely done!", level),
+                       kNext,
+                       sounds::win()};
   // From the farthest to the nearest: a win lies over everything, as it can come last.
   const std::array specs{
       DialogSpec{"PauseDialog", "Paused", ui::kBlue, kAbove, currentSet().icon(),
                  "Don't be long: the clock keeps running.", kResume},
-      DialogSpec{"TimeOverDialog", "Time's up!", ui::kOrange, kAbove, icons::clock(),
-                 texts.continuesAfterTimeOver ? "Continue with 30 more seconds?" : "The clock ran out.",
-                 texts.continuesAfterTimeOver ? kContinue : kNone, sounds::lose()},
+      DialogSpec{
+          "TimeOverDialog", "Time's up!", ui::kOrange, kAbove, icons::clock(),
+          texts.continuesAfterTimeOver ? "Continue with 30 more seconds?" : "The clock ran out.",
+          texts.continuesAfterTimeOver ? kContinue : kNone, sounds::lose()},
       DialogSpec{"GameOverDialog", "Game over", ui::kRed, kAbove,
                  texts.gameOverIcon ? texts.gameOverIcon : icons::brokenHeart(), texts.gameOver,
                  texts.continuesAfterGameOver ? kContinue : kNone, sounds::lose()},
       DialogSpec{"LevelOverDialog", "Level failed", ui::kRed, kAbove,
-                 texts.levelOverIcon ? texts.levelOverIcon : icons::brokenHeart(), texts.levelOver, kNone,
-                 sounds::lose()},
+                 texts.levelOverIcon ? texts.levelOverIcon : icons::brokenHeart(), texts.levelOver,
+                 kNone, sounds::lose()},
       won,
       gameComplete(won),
   };

@@ -52,10 +52,11 @@ Object& makeRoots() {
 
 /// The plate and its icon in one picture, because one renderer has to hide both.
 ArtPtr clockFace() {
-  static const ArtPtr art = makeArt({.size = kClockSize, .margin = 0.12f, .paint = [](Painter& p) {
-    ui::skin::glaze(p, shape::box({}, kClockSize, kClockSize.y / 2), 0.025f);
-    p.placed({0.3f - kClockSize.x / 2, 0.05f}, 0.41f, icons::clock()->paint);
-  }});
+  static const ArtPtr art =
+      makeArt({.size = kClockSize, .margin = 0.12f, .paint = [](Painter& p) {
+                 ui::skin::glaze(p, shape::box({}, kClockSize, kClockSize.y / 2), 0.025f);
+                 p.placed({0.3f - kClockSize.x / 2, 0.05f}, 0.41f, icons::clock()->paint);
+               }});
   return art;
 }
 
@@ -64,7 +65,8 @@ void buildClock(Object& hud, Object& gamePlay) {
   Object& face = ui::pinned(hud, "TimerBg", edge::kTop, {0, -0.58f}).setLocalScale(kScale);
   face.add<Sprite>(clockFace(), kClockSize / kScale);
 
-  auto& digits = ui::group(face, "TimerText", Vec2(0.27f, 0) / kScale).add<Text>("00:00", 0.42f / kScale);
+  auto& digits =
+      ui::group(face, "TimerText", Vec2(0.27f, 0) / kScale).add<Text>("00:00", 0.42f / kScale);
   digits.outline = ui::kNight;
   digits.object().add<AudioSource>(sounds::tick()).loop = true;
   digits.object().add<Blinktext>();
@@ -115,7 +117,8 @@ GameplayKit buildGameplayKit(const GameplayTexts& texts) {
   Object& levelRoot = makeRoots();
 
   Object& controls = ui::group(ui::root(), "Controls", {}, ui::depth::kControls);
-  Object& counters = ui::pinned(ui::root(), "Counters", edge::kTopLeft, {1.1f, -0.58f}, ui::depth::kHud);
+  Object& counters =
+      ui::pinned(ui::root(), "Counters", edge::kTopLeft, {1.1f, -0.58f}, ui::depth::kHud);
   buildHud(controller);
   Object& fade = ui::blocker(ui::root(), "Fade", 0, ui::depth::kFade).setActive(false);
   fade.get<Image>().color = withAlpha(kBlack, 0);
@@ -128,7 +131,8 @@ GameplayKit buildGameplayKit(const GameplayTexts& texts) {
 Text& addBriefingTile(const GameplayKit& kit, int index, int count, ArtPtr icon,
                       std::string_view caption) {
   const float pitch = std::min(kRowsSize.x / count, 2.3f), width = pitch - 0.14f;
-  Object& tile = ui::well(kit.briefingRows, {(index - (count - 1) / 2.f) * pitch, 0}, {width, 1.2f}).object();
+  Object& tile =
+      ui::well(kit.briefingRows, {(index - (count - 1) / 2.f) * pitch, 0}, {width, 1.2f}).object();
   ui::icon(tile, std::move(icon), {0.42f - width / 2, 0.15f}, 0.7f);
   ui::paragraph(tile, caption, {0, -0.39f}, {width - 0.1f, 0.3f}, 0.22f);
   return ui::paragraph(tile, "", {0.36f, 0.14f}, {width - 0.86f, 0.76f}, 0.5f);

@@ -29,8 +29,8 @@ struct GameplayTexts {
 
 struct GameplayKit {
   GameController& controller;
-  Object& controls;      ///< At the middle of the screen, behind the HUD: the parent for ui::pinned.
-  Object& counters;      ///< At the top left: the place of a counter; the next goes 0.7 lower.
+  Object& controls;  ///< At the middle of the screen, behind the HUD: the parent for ui::pinned.
+  Object& counters;  ///< At the top left: the place of a counter; the next goes 0.7 lower.
   Object& briefingRows;  ///< The middle of a free area of 7 by 1.3 in the briefing.
   Text& goal;            ///< In the briefing.
   Object& fade;          ///< A black, full-screen Image; clear and inactive.

@@ -11,13 +11,14 @@ namespace {
 constexpr int kSpinnerDots = 10;
 
 ArtPtr spinner() {
-  static const ArtPtr art = makeArt({.size = Vec2(3), .paint = [](Painter& painter) {
-    for (int dot = 0; dot < kSpinnerDots; ++dot) {
-      const float age = static_cast<float>(dot) / kSpinnerDots;
-      painter.fill(shape::circle(polar(1.28f, 360 * age), 0.19f - 0.12f * age),
-                   withAlpha(kWhite, 1 - 0.7f * age));
-    }
-  }});
+  static const ArtPtr art =
+      makeArt({.size = Vec2(3), .paint = [](Painter& painter) {
+                 for (int dot = 0; dot < kSpinnerDots; ++dot) {
+                   const float age = static_cast<float>(dot) / kSpinnerDots;
+                   painter.fill(shape::circle(polar(1.28f, 360 * age), 0.19f - 0.12f * age),
+                                withAlpha(kWhite, 1 - 0.7f * age));
+                 }
+               }});
   return art;
 }
 

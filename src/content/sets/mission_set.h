@@ -3,6 +3,8 @@
 #include <span>
 #include <string_view>
 
+#include "content/art/icons.h"
+
 namespace wf {
 
 /// A family of levels with its own way in and its own gameplay scene.
@@ -13,6 +15,7 @@ struct MissionSet {
   int levels = 0;          ///< They are numbered from 1.
   void (*buildSelection)() = nullptr;
   void (*buildGameplay)() = nullptr;  ///< Builds the level that the game state names.
+  ArtPtr (*icon)() = icons::bow;      ///< For the chooser and the loading panel.
 };
 
 /// Every set, archery first.

@@ -24,7 +24,8 @@ Vec2& bgScrollling::offset() const { return object().get<MeshRenderer>().materia
 
 void bgScrollling::onStart() {
   savedOffset = offset();
-  for (const char* name : {"collision", "partical1"}) namedObject(name).get<ParticleSystem>().play();
+  for (const char* name : {"collision", "partical1"})
+    namedObject(name).get<ParticleSystem>().play();
 }
 
 void bgScrollling::onFrame() {

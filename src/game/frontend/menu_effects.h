@@ -18,7 +18,8 @@ struct ScaleBtnEffect : TweenLoop {
   ScaleBtnEffect()
       : TweenLoop(
             scaleTo,
-            {.to = Vec3(1.05f), .time = 0.5f, .ease = Ease::kInOutCubic, .loop = Loop::kPingPong}) {}
+            {.to = Vec3(1.05f), .time = 0.5f, .ease = Ease::kInOutCubic, .loop = Loop::kPingPong}) {
+  }
 };
 
 /// The spinner of a loading panel.

@@ -8,10 +8,10 @@ namespace wf {
 /// screen as the dialog comes in, and parks it just off screen, so that it always returns promptly.
 class SlidingDialog : public Component {
  public:
-  float reach = 1;     ///< How far from the origin it is parked, along either axis.
-  Ref<Object> card;    ///< What is seen; hidden while parked.
-  Ref<Image> dimmer;   ///< Behind the card; hidden while parked.
-  float dim = 0.6f;    ///< The dimmer's opacity once the dialog has arrived.
+  float reach = 1;    ///< How far from the origin it is parked, along either axis.
+  Ref<Object> card;   ///< What is seen; hidden while parked.
+  Ref<Image> dimmer;  ///< Behind the card; hidden while parked.
+  float dim = 0.6f;   ///< The dimmer's opacity once the dialog has arrived.
 
   void onLateFrame() override;
 

@@ -1,0 +1,135 @@
+#include "engine/core/display.h"
+#include "engine/input/touch_area.h"
+#include "engine/widgets/anchor.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/painter.h"
+#include "engine/widgets/slider.h"
+#include "engine/widgets/text_field.h"
+#include "engine/widgets/utf8.h"
+#include "support/interface_test.h"
+
+namespace wf {
+namespace {
+
+using WidgetsTest = InterfaceTest;
+
+std::vector<Quad> quadsOf(const Widget& widget) {
+  std::vector<Quad> quads;
+  widget.appendQuads(quads);
+  return quads;
+}
+
+Vec2 drawnSize(const Widget& widget) {
+  Vec2 low(1e6f), high(-1e6f);
+  for (const Quad& quad : quadsOf(widget)) {
+    low = glm::min(low, {quad.area.x, quad.area.y});
+    high = glm::max(high, {quad.area.x + quad.area.width, quad.area.y + quad.area.height});
+  }
+  return high - low;
+}
+
+TEST_F(WidgetsTest, ArtIsPaintedOnceAndOnlyWhenDrawn) {
+  int paintings = 0;
+  const auto paint = [&](Painter& painter) {
+    ++paintings;
+    painter.fill(shape::circle({0, 0.25f}, 0.2f), rgb(0xff0000, 0.5f));
+  };
+  auto& sprite = makeObject("Dot").add<Sprite>(makeArt({.pixelsPerUnit = 40, .paint = paint}));
+  runFrames(2);
+  EXPECT_EQ(paintings, 0);
+
+  quadsOf(sprite);
+  const TexturePtr texture = quadsOf(sprite).at(0).texture;
+  EXPECT_EQ(paintings, 1);
+  EXPECT_EQ(texture->pixels[10 * 40 + 20], glm::u8vec4(128, 0, 0, 128));
+  EXPECT_EQ(texture->pixels[30 * 40 + 20], glm::u8vec4(0));
+}
+
+TEST_F(WidgetsTest, AStretchedImageKeepsItsCornersAndFillsFromTheLeft) {
+  const ArtPtr art = makeArt({.border = Vec2(0.25f), .paint = [](Painter&) {}});
+  auto& bar = makeObject("Bar").add<Image>(art, Vec2(4, 1));
+  ASSERT_EQ(quadsOf(bar).size(), 9u);
+  EXPECT_EQ(quadsOf(bar)[0].area, (Rect{-2, -0.5f, 0.25f, 0.25f}));
+
+  bar.setFill(0.5f);
+  EXPECT_EQ(quadsOf(bar)[1].area, (Rect{-1.75f, -0.5f, 1.75f, 0.25f}));
+  EXPECT_EQ(quadsOf(bar)[1].uv, (Rect{0.25f, 0, 0.25f, 0.25f}));
+
+  bar.setFill(-0.3f);
+  EXPECT_EQ(bar.fill(), 0);
+  EXPECT_TRUE(quadsOf(bar).empty());
+}
+
+TEST(Utf8, BadBytesCostOnlyThemselves) {
+  const std::pair<std::string_view, std::u32string_view> kCases[]{
+      {"aé€😀", U"aé€😀"},
+      {"a\x80z", U"a\ufffdz"},
+      {"\xe2\x82z", U"\ufffdz"},
+      {"z\xf0\x9f", U"z\ufffd"},
+      {"\xc0\xaf\xed\xa0\x80\xff", U"\ufffd\ufffd\ufffd"},
+  };
+  for (const auto& [bytes, characters] : kCases) EXPECT_TRUE(decodeUtf8(bytes) == characters);
+}
+
+TEST_F(WidgetsTest, TextWrapsAndShrinksToStayInItsBox) {
+  auto& text = makeObject("Label").add<Text>("Hit every melon before time runs out", 0.4f);
+  EXPECT_GT(drawnSize(text).x, 6);
+
+  text.box = {3, 1};
+  EXPECT_NEAR(drawnSize(text).x, 2.9f, 0.15f);
+  EXPECT_LT(drawnSize(text).y, 0.3f);
+
+  text.wrap = true;
+  EXPECT_LT(drawnSize(text).x, 3.05f);
+  EXPECT_NEAR(drawnSize(text).y, 0.8f, 0.2f);
+}
+
+TEST_F(WidgetsTest, ASliderFollowsItsFingerBeyondItsAreaAndReportsChanges) {
+  struct Listener : Component {
+    float heard = -1;
+    void hear(float value) { heard = value; }
+    Handlers handlers() const override {
+      static const Handler kTable[] = {{"hear", &Listener::hear}};
+      return kTable;
+    }
+  };
+  Object& lever = makeObject("Lever");
+  lever.add<TouchArea>(Vec2(1, 3));
+  auto& listener = lever.add<Listener>();
+  auto& slider = lever.add<ScrollBar>();
+  slider.vertical = true;
+  slider.travel = 2;
+  slider.handle = lever.addChild("Handle");
+  slider.onChange = {lever, "hear"};
+
+  touch(TouchPhase::kBegan, kMiddle + Vec2(0, 50));
+  EXPECT_NEAR(listener.heard, 0.25f, 1e-4f);
+  touch(TouchPhase::kHeld, {0, 0});
+  EXPECT_EQ(listener.heard, 1);
+  EXPECT_THAT(slider.handle->position(), IsNear(kUp));
+}
+
+TEST_F(WidgetsTest, ATextFieldCountsAndErasesWholeCharacters) {
+  auto& field = makeObject("Field").add<TextField>();
+  field.label = field.object().add<Text>();
+  field.longest = 4;
+  input().post(TextEvent{"Zo\në€uro"});
+  runFrames();
+  EXPECT_EQ(field.text, "Zoë€");
+  input().post(KeyEvent{Key::kBackspace, true});
+  runFrames();
+  EXPECT_EQ(field.text, "Zoë");
+}
+
+TEST_F(WidgetsTest, AnAnchorFollowsTheWindow) {
+  Object& corner = makeObject("Corner");
+  corner.add<Anchor>(edge::kTopRight, Vec2(-1));
+  runFrames();
+  EXPECT_THAT(corner.position(), IsNear({5.4f, 2.6f, 0}));
+  display().size = {1024, 768};
+  runFrames();
+  EXPECT_THAT(corner.position(), IsNear({3.8f, 2.6f, 0}));
+}
+
+}  // namespace
+}  // namespace wf
