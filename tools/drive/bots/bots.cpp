@@ -1,0 +1,15 @@
+#include "drive/bots/bots.h"
+
+#include "drive/bots/archery_bot.h"
+
+namespace wf {
+
+Bot botFor(std::string_view set) {
+  static const std::map<std::string_view, Bot> kBots{
+      {"archery", playArchery},
+  };
+  const auto entry = kBots.find(set);
+  return entry == kBots.end() ? nullptr : entry->second;
+}
+
+}  // namespace wf
