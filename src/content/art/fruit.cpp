@@ -9,9 +9,9 @@ constexpr Color kLeaf = rgb(0x2fa83c);
 constexpr Color kStalk = rgb(0x6b4423);
 
 /// Fruit keeps some of its colour in the shade, so that it stands out wherever it is put.
-Paint ripe(Paint paint) {
-  paint.glow = 0.3f;
-  return paint;
+Coat ripe(Coat coat) {
+  coat.glow = 0.3f;
+  return coat;
 }
 
 void addLeaf(MeshBuilder& b, Vec3 root) {
@@ -22,18 +22,28 @@ void addLeaf(MeshBuilder& b, Vec3 root) {
 
 MeshPtr makeMelon() {
   MeshBuilder b;
-  b.at({}, {0, 0, 90})->lathe({},
-                              {{0, -0.43f}, {0.18f, -0.38f}, {0.31f, -0.22f}, {0.35f, 0},
-                               {0.31f, 0.22f}, {0.18f, 0.38f}, {0, 0.43f}},
-                              ripe(striped(rgb(0x0d5c2a), rgb(0x9be05a))), 14);
+  b.at({}, {0, 0, 90})
+      ->lathe({},
+              {{0, -0.43f},
+               {0.18f, -0.38f},
+               {0.31f, -0.22f},
+               {0.35f, 0},
+               {0.31f, 0.22f},
+               {0.18f, 0.38f},
+               {0, 0.43f}},
+              ripe(striped(rgb(0x0d5c2a), rgb(0x9be05a))), 14);
   b.tube({{0.41f, 0, 0}, {0.5f, 0.03f, 0}, {0.52f, 0.12f, 0}}, {0.03f, 0.015f}, kStalk, 3);
   return b.build();
 }
 
 MeshPtr makePineapple() {
   constexpr int kSides = 10;
-  const std::array<Vec2, 6> profile{
-      {{0.17f, -0.38f}, {0.27f, -0.25f}, {0.3f, -0.08f}, {0.29f, 0.1f}, {0.24f, 0.27f}, {0.12f, 0.38f}}};
+  const std::array<Vec2, 6> profile{{{0.17f, -0.38f},
+                                     {0.27f, -0.25f},
+                                     {0.3f, -0.08f},
+                                     {0.29f, 0.1f},
+                                     {0.24f, 0.27f},
+                                     {0.12f, 0.38f}}};
   // Each ring is turned half a step against the last, which lays the scales in diamonds.
   const auto corner = [&](int ring, int side) {
     const float angle = (side + ring * 0.5f) * 360 / kSides;
@@ -42,7 +52,8 @@ MeshPtr makePineapple() {
   MeshBuilder b;
   for (int ring = 0; ring + 1 < std::ssize(profile); ++ring) {
     for (int side = 0; side < kSides; ++side) {
-      b.triangle(corner(ring, side), corner(ring, side + 1), corner(ring + 1, side), ripe(rgb(0xffc928)));
+      b.triangle(corner(ring, side), corner(ring, side + 1), corner(ring + 1, side),
+                 ripe(rgb(0xffc928)));
       b.triangle(corner(ring, side + 1), corner(ring + 1, side + 1), corner(ring + 1, side),
                  ripe(rgb(0xe8890f)));
     }
@@ -67,8 +78,13 @@ MeshPtr makeOrange() {
 MeshPtr makeApple() {
   MeshBuilder b;
   b.lathe({},
-          {{0, -0.22f}, {0.12f, -0.26f}, {0.24f, -0.12f}, {0.29f, 0.07f}, {0.22f, 0.23f},
-           {0.09f, 0.26f}, {0, 0.2f}},
+          {{0, -0.22f},
+           {0.12f, -0.26f},
+           {0.24f, -0.12f},
+           {0.29f, 0.07f},
+           {0.22f, 0.23f},
+           {0.09f, 0.26f},
+           {0, 0.2f}},
           ripe(rgb(0xe5222d)));
   addLeaf(b, {0, 0.24f, 0});
   return b.build();
@@ -79,8 +95,10 @@ MeshPtr makeBanana() {
   const Vec3 stalk{0.3f, 0.3f, 0};
   for (const float fan : {-14.f, 4.f, 22.f}) {
     const auto at = b.at(stalk + Vec3(0, 0, fan / 250), {0, 0, fan - 8});
-    b.tube({{0, 0, 0}, {-0.04f, -0.2f, 0}, {-0.2f, -0.4f, 0}, {-0.45f, -0.48f, 0}, {-0.7f, -0.38f, 0}},
-           {0.03f, 0.09f, 0.11f, 0.1f, 0.025f}, ripe(shade(rgb(0xffe23a), 1 - std::abs(fan) / 160)), 5);
+    b.tube(
+        {{0, 0, 0}, {-0.04f, -0.2f, 0}, {-0.2f, -0.4f, 0}, {-0.45f, -0.48f, 0}, {-0.7f, -0.38f, 0}},
+        {0.03f, 0.09f, 0.11f, 0.1f, 0.025f}, ripe(shade(rgb(0xffe23a), 1 - std::abs(fan) / 160)),
+        5);
     b.ball({-0.7f, -0.38f, 0}, 0.035f, kStalk);
   }
   b.box(stalk, {0.1f, 0.12f, 0.2f}, kStalk);
@@ -101,10 +119,13 @@ MeshPtr makeArrow() {
   MeshBuilder b;
   b.cylinder({0, 0, -kArrowLength}, {0, 0, -0.08f}, 0.013f, rgb(0xe2b678), 5);
   b.at({}, {}, {1, 0.45f, 1})->cone({0, 0, -0.13f}, {}, 0.045f, rgb(0xdfe6ee), 4);
-  b.around(3, [&](int vane) {
-    b.sheet({{0, 0.01f, -0.97f}, {0, 0.065f, -0.99f}, {0, 0.06f, -0.86f}, {0, 0.01f, -0.77f}},
-            glowing(vane == 0 ? kWhite : rgb(0xf0402f), 0.5f));
-  }, kForward);
+  b.around(
+      3,
+      [&](int vane) {
+        b.sheet({{0, 0.01f, -0.97f}, {0, 0.065f, -0.99f}, {0, 0.06f, -0.86f}, {0, 0.01f, -0.77f}},
+                glowing(vane == 0 ? kWhite : rgb(0xf0402f), 0.5f));
+      },
+      kForward);
   return b.build();
 }
 
@@ -128,8 +149,14 @@ MeshPtr balloon(Color color, Color stripe) {
   MeshBuilder b;
   b.smooth = true;
   b.lathe({},
-          {{0.09f, -0.76f}, {0.03f, -0.68f}, {0.24f, -0.5f}, {0.47f, -0.2f}, {0.55f, 0.1f},
-           {0.47f, 0.4f}, {0.26f, 0.59f}, {0, 0.65f}},
+          {{0.09f, -0.76f},
+           {0.03f, -0.68f},
+           {0.24f, -0.5f},
+           {0.47f, -0.2f},
+           {0.55f, 0.1f},
+           {0.47f, 0.4f},
+           {0.26f, 0.59f},
+           {0, 0.65f}},
           ripe(striped(color, stripe)), 12);
   b.ellipsoid({-0.22f, 0.3f, -0.41f}, {0.08f, 0.12f, 0.05f}, glowing(kWhite), 5);
   b.cylinder({0, -0.7f, 0}, {0, -kBalloonString, 0}, 0.018f, glowing(rgb(0xfff6e0), 0.6f), 3);

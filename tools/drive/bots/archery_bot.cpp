@@ -39,9 +39,9 @@ Vec3 middleOf(const Object& object) {
 }
 
 /// Watches an object from frame to frame, and tells where it is going to be.
-class Track {
+class Tracker {
  public:
-  explicit Track(Ref<Object> object) : object(object), place_(middleOf(*object)) {}
+  explicit Tracker(Ref<Object> object) : object(object), place_(middleOf(*object)) {}
 
   Ref<Object> object;
 
@@ -88,8 +88,8 @@ class Marksman {
   bool ready() const { return bow_->nocked() && !bow_->arrowInFlight() && game().b_IsTimeEnable; }
 
   Routine stalk(Ref<Object> object) {
-    Track target(object);
-    std::vector<Track> hazards;
+    Tracker target(object);
+    std::vector<Tracker> hazards;
     for (Ref<Object> hazard : withTags(kHazards)) {
       if (hazard != object) hazards.emplace_back(hazard);
     }
@@ -97,14 +97,15 @@ class Marksman {
       co_await nextFrame();
       if (!object) co_return;
       target.update();
-      for (Track& hazard : hazards) hazard.update();
+      for (Tracker& hazard : hazards) hazard.update();
 
       const Vec3 mark = target.in(secondsTo(target.in(0)));
       const float error = aimAlong(mark - bow_->sight().origin);
       hands_.hold(kFireFinger, namedObject("FireButton"));
       const bool steady = bow_->bend() == 1 && target.known() && error < kSteady + lag(target);
       if (!steady || !inSight(*object, middleOf(*object)) || !inSight(*object, mark)) continue;
-      if (std::ranges::any_of(hazards, [&](const Track& it) { return crosses(it, mark); })) continue;
+      if (std::ranges::any_of(hazards, [&](const Tracker& it) { return crosses(it, mark); }))
+        continue;
       co_await loose();
       co_return;
     }
@@ -125,7 +126,7 @@ class Marksman {
   }
 
   /// The degrees that a target moves in one frame, by which the aim is always behind it.
-  float lag(const Track& target) const {
+  float lag(const Tracker& target) const {
     return glm::degrees(glm::distance(target.in(0), target.in(gameTime().delta)) /
                         glm::distance(bow_->sight().origin, target.in(0)));
   }
@@ -158,7 +159,8 @@ class Marksman {
     if (glm::clamp(angles, bow_->lowestAim + 3.f, bow_->highestAim - 3.f) != angles) return false;
     if (glm::distance(shoulder, point) > kReach) return false;
 
-    const Vec3 eye = shoulder + lookRotation(point - shoulder) * bow_->camera->object().localPosition();
+    const Vec3 eye =
+        shoulder + lookRotation(point - shoulder) * bow_->camera->object().localPosition();
     return std::ranges::all_of(std::array{eye, shoulder}, [&](Vec3 from) {
       const auto hit = raycast({from, directionOf(point - from)}, glm::distance(from, point),
                                {.ignoring = bow_->object()});
@@ -167,7 +169,7 @@ class Marksman {
   }
 
   /// Whether a hazard will be near the arrow's path as the arrow passes it.
-  bool crosses(const Track& hazard, Vec3 mark) const {
+  bool crosses(const Tracker& hazard, Vec3 mark) const {
     if (!hazard.object) return false;
     const Ray path{bow_->firePoint->position(), directionOf(mark - bow_->firePoint->position())};
     const Vec3 place = hazard.in(secondsTo(hazard.in(0)));

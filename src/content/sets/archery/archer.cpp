@@ -39,7 +39,8 @@ struct Arm {
   void reach(Vec3 shoulder, Vec3 target, Vec3 outward) const {
     const Vec3 half = (target - shoulder) / 2.f, along = directionOf(half);
     const float bulge = std::sqrt(std::max(kArmLength * kArmLength - glm::dot(half, half), 0.f));
-    const Vec3 elbow = shoulder + half + directionOf(outward - along * glm::dot(outward, along)) * bulge;
+    const Vec3 elbow =
+        shoulder + half + directionOf(outward - along * glm::dot(outward, along)) * bulge;
     stretch(*upper, shoulder, elbow);
     stretch(*fore, elbow, target);
     hand->setLocalPosition(target).setLocalRotation(fore->localRotation());

@@ -13,7 +13,8 @@ constexpr Color kSkin = rgb(0xf2bd92), kHair = rgb(0x5a3319), kYew = rgb(0xa85f2
 void addQuiver(MeshBuilder& b) {
   const auto onBack = b.at({-0.13f, 0.95f, -0.2f}, {-16, 0, -14});
   b.frustum({}, {0, 0.55f, 0}, 0.07f, 0.095f, kLeather, 7);
-  for (const float y : {0.08f, 0.5f}) b.cylinder({0, y, 0}, {0, y + 0.04f, 0}, 0.08f + y / 24, kGold, 7);
+  for (const float y : {0.08f, 0.5f})
+    b.cylinder({0, y, 0}, {0, y + 0.04f, 0}, 0.08f + y / 24, kGold, 7);
   b.around(3, [&](int i) {
     b.at({0.035f, 0.03f * i, 0}, {90, 0, 0}, 0.78f)->append(art::arrow());
   });
@@ -24,7 +25,8 @@ void addQuiver(MeshBuilder& b) {
 MeshPtr body() {
   MeshBuilder b;
   for (const float side : {-1.f, 1.f}) {
-    const Vec3 hip{0, 0.85f, 0.1f * side}, knee{0.03f, 0.45f, 0.2f * side}, heel{0, 0.05f, 0.26f * side};
+    const Vec3 hip{0, 0.85f, 0.1f * side}, knee{0.03f, 0.45f, 0.2f * side},
+        heel{0, 0.05f, 0.26f * side};
     b.frustum(knee, hip, 0.08f, 0.11f, rgb(0x55483f), 6);
     b.frustum(heel, knee, 0.07f, 0.1f, kDarkLeather, 6);
     b.bevelledBox(heel + Vec3(0.06f, 0, 0), {0.3f, 0.11f, 0.15f}, 0.03f, kDarkLeather);
@@ -45,13 +47,14 @@ MeshPtr body() {
 
 MeshPtr shoulders() {
   MeshBuilder b;
-  b.at({}, {}, {0.8f, 1, 1})->lathe({}, {{0, -0.13f}, {0.3f, -0.14f}, {0.24f, 0.03f}, {0.1f, 0.13f}},
-                                    kHood, 10);
+  b.at({}, {}, {0.8f, 1, 1})
+      ->lathe({}, {{0, -0.13f}, {0.3f, -0.14f}, {0.24f, 0.03f}, {0.1f, 0.13f}}, kHood, 10);
   // The head looks down the arrow, turned a little to the camera's side.
   const auto head = b.at({0, 0.27f, 0.02f}, {0, 24, 0});
   b.ball({0, 0, 0.01f}, {0.155f, 0.175f, 0.165f}, kSkin, 1);
   b.ball({0, 0.02f, -0.045f}, {0.165f, 0.17f, 0.15f}, kHair, 1);
-  b.tube({{0, -0.02f, -0.17f}, {0, -0.1f, -0.24f}, {0, -0.27f, -0.25f}}, {0.04f, 0.065f, 0.02f}, kHair, 5);
+  b.tube({{0, -0.02f, -0.17f}, {0, -0.1f, -0.24f}, {0, -0.27f, -0.25f}}, {0.04f, 0.065f, 0.02f},
+         kHair, 5);
   b.cone({0, -0.02f, 0.15f}, {0, -0.035f, 0.215f}, 0.035f, shade(kSkin, 0.95f), 4);
   b.mirrored([&] {
     b.ball({0.158f, -0.015f, 0.02f}, {0.022f, 0.045f, 0.032f}, kSkin);
@@ -78,15 +81,17 @@ MeshPtr cape() {
 
 MeshPtr plume() {
   MeshBuilder b;
-  b.at({}, {}, {0.4f, 1, 1})->tube({{0, 0, 0}, {0, 0.13f, -0.07f}, {0, 0.22f, -0.19f}, {0, 0.25f, -0.32f}},
-                                   {0.01f, 0.045f, 0.05f, 0.005f}, glowing(kLinen, 0.4f), 4);
+  b.at({}, {}, {0.4f, 1, 1})
+      ->tube({{0, 0, 0}, {0, 0.13f, -0.07f}, {0, 0.22f, -0.19f}, {0, 0.25f, -0.32f}},
+             {0.01f, 0.045f, 0.05f, 0.005f}, glowing(kLinen, 0.4f), 4);
   return b.build();
 }
 
 MeshPtr limb() {
   MeshBuilder b;
-  b.tube({{0, 0, 0}, {0, 0.2f, 0}, {0, 0.42f, -0.07f}, {0, 0.6f, -0.18f}, kLimbTip, {0, 0.8f, -0.15f}},
-         {0.034f, 0.036f, 0.03f, 0.022f, 0.017f, 0.008f}, kYew, 5);
+  b.tube(
+      {{0, 0, 0}, {0, 0.2f, 0}, {0, 0.42f, -0.07f}, {0, 0.6f, -0.18f}, kLimbTip, {0, 0.8f, -0.15f}},
+      {0.034f, 0.036f, 0.03f, 0.022f, 0.017f, 0.008f}, kYew, 5);
   b.cylinder({}, {0, 0.09f, 0}, 0.04f, kDarkLeather, 6);
   b.cylinder({0, 0.09f, 0}, {0, 0.125f, 0}, 0.044f, kGold, 6);
   b.ball(kLimbTip, 0.028f, kGold);
