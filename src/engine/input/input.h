@@ -27,7 +27,8 @@ struct Touch {
 
 // clang-format off
 enum class Key {
-  kEscape, kSpace, kEnter, kBackspace, kTab, kShift, kLeft, kRight, kUp, kDown, kMouseRight,
+  kEscape, kSpace, kEnter, kBackspace, kTab, kShift, kLeft, kRight, kUp, kDown,
+  kMouseRight, kMouseMiddle,
   kA, kB, kC, kD, kE, kF, kG, kH, kI, kJ, kK, kL, kM,
   kN, kO, kP, kQ, kR, kS, kT, kU, kV, kW, kX, kY, kZ,
   kCount

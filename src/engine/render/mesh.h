@@ -38,6 +38,11 @@ struct Mesh {
   Bounds bounds;
 
   int triangleCount() const { return static_cast<int>(indices.size() / 3); }
+  std::vector<Vec3> positions() const {
+    std::vector<Vec3> points;
+    for (const Vertex& vertex : vertices) points.push_back(vertex.position);
+    return points;
+  }
 };
 
 using MeshPtr = std::shared_ptr<const Mesh>;

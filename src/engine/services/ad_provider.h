@@ -1,4 +1,4 @@
-// What the game needs of an advertising network. Every answer comes later, on the main thread.
+// What the game needs of an advertising network. It answers on the main thread.
 #pragma once
 
 #include <functional>

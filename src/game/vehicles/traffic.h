@@ -1,6 +1,7 @@
 // Background traffic and its wheels. None of it reacts to the player.
 #pragma once
 
+#include "engine/motion/navigation.h"
 #include "game/scenery/frame_movers.h"
 #include "game/scenery/named_movers.h"
 #include "game/scenery/tween_loops.h"
@@ -17,5 +18,13 @@ struct MOVETRYE : TweenLoop { MOVETRYE() : TweenLoop(rotateTo, spin(kAxisX, -108
 struct whelling : TweenLoop { whelling() : TweenLoop(rotateTo, spin(kAxisZ, -1080, 500)) {} };
 struct TyreRotation : Spinner { TyreRotation() : Spinner({180, 0, 0}) {} };
 // clang-format on
+
+/// Sends a car's navigation agent after the truck.
+class followcar : public Component {
+ public:
+  Ref<Object> truck, car;
+
+  void onFrame() override { car->get<NavAgent>().destination = truck->position(); }
+};
 
 }  // namespace wf
