@@ -1,0 +1,110 @@
+#include "content/kit/ads.h"
+
+#include "content/kit/theme.h"
+#include "engine/scene/world.h"
+#include "engine/services/local_ad_provider.h"
+#include "game/ads/ad_network.h"
+#include "game/ads/ads_manager.h"
+
+namespace wf {
+namespace {
+
+constexpr std::string_view kAdsObject = "Ads";
+constexpr float kBannerDepth = ui::depth::kLoading - 1, kCardDepth = ui::depth::kLoading - 2;
+
+struct Tip {
+  ArtPtr (*icon)();
+  std::string_view text;
+};
+
+constexpr Tip kTips[] = {
+    {icons::bow, "Hold the fire button to zoom in and steady your aim."},
+    {icons::banana, "Apples, oranges and bananas win back two arrows."},
+    {icons::bomb, "One arrow in a bomb ends the level. Aim with care!"},
+    {icons::balloon, "Low on arrows? Pop a balloon to get two back."},
+    {icons::melon, "Hit every melon and pineapple to win the level."},
+    {icons::coin, "Fruit pays coins, and coins open new lands early."},
+    {icons::person, "Wait until people have passed before you shoot."},
+    {icons::clock, "Out of time? Continue gives you 30 seconds more."},
+};
+
+/// Shows the next tip each time its object appears.
+class TipView : public Component {
+ public:
+  TipView(Sprite& icon, Text& words, std::size_t first) : icon_(icon), words_(words), next_(first) {}
+
+  void onEnable() override {
+    const Tip& tip = kTips[next_++ % std::size(kTips)];
+    icon_->art = tip.icon();
+    words_->setText(tip.text);
+  }
+
+ private:
+  Ref<Sprite> icon_;
+  Ref<Text> words_;
+  std::size_t next_;
+};
+
+/// Fills its object's bar over the time that a rewarded ad has to stay open.
+class RewardProgress : public Component {
+ public:
+  void onEnable() override { opened_ = gameTime().realNow; }
+  void onLateFrame() override {
+    const auto watched = static_cast<float>(gameTime().realNow - opened_);
+    object().get<Image>().setFill(watched / LocalAdProvider::kRewardSeconds);
+  }
+
+ private:
+  double opened_ = 0;
+};
+
+Object& buildBanner(Object& parent) {
+  const float half = kBannerSize.x / 2;
+  Object& banner = ui::pinned(parent, "AdBanner", edge::kTop, {0, -kBannerSize.y / 2 - 0.03f}, kBannerDepth);
+  ui::picture(banner, ui::skin::pill(), {}, kBannerSize, withAlpha(ui::kNight, 0.85f));
+  Sprite& icon = ui::icon(banner, nullptr, {0.34f - half, 0}, 0.44f);
+  banner.add<TipView>(icon, ui::label(banner, "", {0.22f, 0}, 0.23f, kBannerSize.x - 0.9f), 4);
+  return banner.setActive(false);
+}
+
+/// A tip on a panel over the whole screen. Returns the panel; its parent is the whole view.
+Object& buildCard(Object& parent, std::string_view name, std::string_view title, Color color) {
+  Object& cover = ui::blocker(parent, name, 0.88f, kCardDepth).setActive(false);
+  Object& card = ui::panel(cover, "Card", {0, -0.25f}, {6.6f, 4.9f}, title, color);
+  ui::picture(card, ui::skin::rays(), {0, 0.55f}, Vec2(3.1f), ui::kGold);
+  Sprite& icon = ui::icon(card, nullptr, {0, 0.55f}, 1.9f);
+  cover.add<TipView>(icon, ui::paragraph(card, "", {0, -1.25f}, {5.4f, 1}, 0.38f), 0);
+  ui::shortcut(ui::iconButton(card, "CloseAd", icons::cross(), {3.3f, 2.4f}, {parent, "closeAd"}, ui::kRed),
+               {Key::kEscape, Key::kEnter});
+  return card;
+}
+
+bool showing(AdFormat format) {
+  const Ref<Object> ads = findObject(kAdsObject);
+  return ads && ads->get<LocalAdProvider>().showing(format);
+}
+
+}  // namespace
+
+void ensureAds() {
+  if (findObject(kAdsObject)) return;
+  Object& ads = makeObject(kAdsObject).setLayer(Layer::kInterface);
+
+  auto& provider = ads.add<LocalAdProvider>();
+  provider.views[AdFormat::kBanner] = buildBanner(ads);
+  provider.views[AdFormat::kInterstitial] = buildCard(ads, "AdCard", "Did you know?", ui::kBlue).parent();
+  Object& rewarded = buildCard(ads, "RewardedCard", "Stay for a reward", ui::kPurple);
+  ui::bar(rewarded, "Progress", {0, -1.98f}, {4, 0.26f}, ui::kGold).object().add<RewardProgress>();
+  provider.views[AdFormat::kRewarded] = rewarded.parent();
+
+  auto& network = ads.add<MobAdsNetwork>();
+  network.provider = provider;
+  network.PackageName = settings::kPackageName;
+  network.InterstitialIds.assign(settings::kInterstitialUnits.begin(), settings::kInterstitialUnits.end());
+  ads.add<AdsManager>();
+}
+
+bool bannerShowing() { return showing(AdFormat::kBanner); }
+bool interstitialShowing() { return showing(AdFormat::kInterstitial); }
+
+}  // namespace wf
