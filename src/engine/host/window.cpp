@@ -48,6 +48,7 @@ void postFinger(const SDL_TouchFingerEvent& event, TouchPhase phase) {
 void postButton(const SDL_MouseButtonEvent& event) {
   const bool down = event.state == SDL_PRESSED;
   if (event.button == SDL_BUTTON_RIGHT) input().post(KeyEvent{Key::kMouseRight, down});
+  if (event.button == SDL_BUTTON_MIDDLE) input().post(KeyEvent{Key::kMouseMiddle, down});
   if (event.button != SDL_BUTTON_LEFT) return;
   input().post(FingerEvent{kMouseFinger, down ? TouchPhase::kBegan : TouchPhase::kEnded,
                            Vec2(event.x, event.y)});
