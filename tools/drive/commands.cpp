@@ -5,6 +5,7 @@
 #include <numeric>
 #include <sstream>
 
+#include "content/kit/ads.h"
 #include "content/sets/mission_set.h"
 #include "drive/state_fields.h"
 #include "engine/audio/audio_source.h"
@@ -57,16 +58,11 @@ float checkedSeconds(float seconds) {
 }
 
 Json state(Driver&, Arguments&) {
-  Json json{{"scene", world().sceneIndex()},
-            {"dialogs", dialogsOnScreen()},
-            {"banner", false},
-            {"interstitial", false},
-            {"time_scale", gameTime().scale},
-            {"audio_paused", audioPaused()},
-            {"objects", world().objectCount()},
-            {"errors", service<Log>().errors},
-            {"links", links().opened},
-            {"set", currentSet().name}};
+  Json json{{"scene", world().sceneIndex()},    {"dialogs", dialogsOnScreen()},
+            {"banner", bannerShowing()},        {"interstitial", interstitialShowing()},
+            {"time_scale", gameTime().scale},   {"audio_paused", audioPaused()},
+            {"objects", world().objectCount()}, {"errors", service<Log>().errors},
+            {"links", links().opened},          {"set", currentSet().name}};
   for (const StateField& field : kStateFields) {
     std::visit([&](auto member) { json[field.name] = game().*member; }, field.member);
   }

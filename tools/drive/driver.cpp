@@ -1,5 +1,6 @@
 #include "drive/driver.h"
 
+#include "content/kit/ads.h"
 #include "content/sets/mission_set.h"
 #include "drive/bots/archery_bot.h"
 #include "drive/bots/bots.h"
@@ -39,6 +40,7 @@ Driver::Driver(const DriveOptions& options) : engine_(options.seed) {
   if (options.level) {
     chooseSet(*set);
     chooseLevel(options);
+    ensureAds();
   }
   loadScene(options.level ? kGameplayScene : kMenuScene);
   frame();

@@ -31,7 +31,8 @@ constexpr Tip kTips[] = {
 /// Shows the next tip each time its object appears.
 class TipView : public Component {
  public:
-  TipView(Sprite& icon, Text& words, std::size_t first) : icon_(icon), words_(words), next_(first) {}
+  TipView(Sprite& icon, Text& words, std::size_t first)
+      : icon_(icon), words_(words), next_(first) {}
 
   void onEnable() override {
     const Tip& tip = kTips[next_++ % std::size(kTips)];
@@ -60,7 +61,8 @@ class RewardProgress : public Component {
 
 Object& buildBanner(Object& parent) {
   const float half = kBannerSize.x / 2;
-  Object& banner = ui::pinned(parent, "AdBanner", edge::kTop, {0, -kBannerSize.y / 2 - 0.03f}, kBannerDepth);
+  Object& banner =
+      ui::pinned(parent, "AdBanner", edge::kTop, {0, -kBannerSize.y / 2 - 0.03f}, kBannerDepth);
   ui::picture(banner, ui::skin::pill(), {}, kBannerSize, withAlpha(ui::kNight, 0.85f));
   Sprite& icon = ui::icon(banner, nullptr, {0.34f - half, 0}, 0.44f);
   banner.add<TipView>(icon, ui::label(banner, "", {0.22f, 0}, 0.23f, kBannerSize.x - 0.9f), 4);
@@ -74,8 +76,9 @@ Object& buildCard(Object& parent, std::string_view name, std::string_view title,
   ui::picture(card, ui::skin::rays(), {0, 0.55f}, Vec2(3.1f), ui::kGold);
   Sprite& icon = ui::icon(card, nullptr, {0, 0.55f}, 1.9f);
   cover.add<TipView>(icon, ui::paragraph(card, "", {0, -1.25f}, {5.4f, 1}, 0.38f), 0);
-  ui::shortcut(ui::iconButton(card, "CloseAd", icons::cross(), {3.3f, 2.4f}, {parent, "closeAd"}, ui::kRed),
-               {Key::kEscape, Key::kEnter});
+  ui::shortcut(
+      ui::iconButton(card, "CloseAd", icons::cross(), {3.3f, 2.4f}, {parent, "closeAd"}, ui::kRed),
+      {Key::kEscape, Key::kEnter});
   return card;
 }
 
@@ -92,7 +95,8 @@ void ensureAds() {
 
   auto& provider = ads.add<LocalAdProvider>();
   provider.views[AdFormat::kBanner] = buildBanner(ads);
-  provider.views[AdFormat::kInterstitial] = buildCard(ads, "AdCard", "Did you know?", ui::kBlue).parent();
+  provider.views[AdFormat::kInterstitial] =
+      buildCard(ads, "AdCard", "Did you know?", ui::kBlue).parent();
   Object& rewarded = buildCard(ads, "RewardedCard", "Stay for a reward", ui::kPurple);
   ui::bar(rewarded, "Progress", {0, -1.98f}, {4, 0.26f}, ui::kGold).object().add<RewardProgress>();
   provider.views[AdFormat::kRewarded] = rewarded.parent();
@@ -100,7 +104,8 @@ void ensureAds() {
   auto& network = ads.add<MobAdsNetwork>();
   network.provider = provider;
   network.PackageName = settings::kPackageName;
-  network.InterstitialIds.assign(settings::kInterstitialUnits.begin(), settings::kInterstitialUnits.end());
+  network.InterstitialIds.assign(settings::kInterstitialUnits.begin(),
+                                 settings::kInterstitialUnits.end());
   ads.add<AdsManager>();
 }
 

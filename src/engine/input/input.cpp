@@ -7,7 +7,7 @@ namespace wf {
 
 std::optional<Key> keyNamed(std::string_view name) {
   static constexpr std::array<std::string_view, static_cast<int>(Key::kA)> kNames{
-      "escape", "space", "enter", "backspace", "tab",        "shift",
+      "escape", "space", "enter", "backspace", "tab",         "shift",
       "left",   "right", "up",    "down",      "mouse-right", "mouse-middle"};
   if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') {
     return static_cast<Key>(static_cast<int>(Key::kA) + name[0] - 'a');

@@ -22,20 +22,23 @@ void require(bool succeeded) {
 }
 
 /// The ground as a grid of the cells that an agent's centre can stand on.
-Owned<rcCompactHeightfield> findStandingRoom(rcContext& context, const Mesh& ground, float cell, float clearance) {
+Owned<rcCompactHeightfield> findStandingRoom(rcContext& context, const Mesh& ground, float cell,
+                                             float clearance) {
   const std::vector<Vec3> points = ground.positions();
   const std::vector<int> indices(ground.indices.begin(), ground.indices.end());
   const int pointCount = static_cast<int>(points.size()), triangles = ground.triangleCount();
   require(triangles > 0);
   std::vector<unsigned char> areas(triangles);
-  rcMarkWalkableTriangles(&context, kSteepestSlope, &points[0].x, pointCount, indices.data(), triangles, areas.data());
+  rcMarkWalkableTriangles(&context, kSteepestSlope, &points[0].x, pointCount, indices.data(),
+                          triangles, areas.data());
 
   const Vec3 low = ground.bounds.low, high = ground.bounds.high + kUp;
   int width = 0, depth = 0;
   rcCalcGridSize(&low.x, &high.x, cell, &width, &depth);
   const Owned<rcHeightfield> solid(rcAllocHeightfield(), rcFreeHeightField);
   require(rcCreateHeightfield(&context, *solid, width, depth, &low.x, &high.x, cell, kCellHeight) &&
-          rcRasterizeTriangles(&context, &points[0].x, pointCount, indices.data(), areas.data(), triangles, *solid, kStepCells));
+          rcRasterizeTriangles(&context, &points[0].x, pointCount, indices.data(), areas.data(),
+                               triangles, *solid, kStepCells));
   rcFilterWalkableLowHeightSpans(&context, kHeadroomCells, *solid);
 
   Owned<rcCompactHeightfield> room(rcAllocCompactHeightfield(), rcFreeCompactHeightfield);
@@ -69,7 +72,8 @@ void bake(const Mesh& ground, float clearance, dtNavMesh& result) {
   tile.ch = kCellHeight;
   unsigned char* data = nullptr;
   int size = 0;
-  require(dtCreateNavMeshData(&tile, &data, &size) && dtStatusSucceed(result.init(data, size, DT_TILE_FREE_DATA)));
+  require(dtCreateNavMeshData(&tile, &data, &size) &&
+          dtStatusSucceed(result.init(data, size, DT_TILE_FREE_DATA)));
 }
 
 }  // namespace
@@ -88,7 +92,8 @@ struct NavMesh::Baked {
   }
 };
 
-NavMesh::NavMesh(MeshPtr ground, float clearance) : ground_(std::move(ground)), clearance_(clearance) {}
+NavMesh::NavMesh(MeshPtr ground, float clearance)
+    : ground_(std::move(ground)), clearance_(clearance) {}
 NavMesh::~NavMesh() = default;
 
 std::vector<Vec3> NavMesh::findPath(Vec3 from, Vec3 to) {
@@ -100,14 +105,17 @@ std::vector<Vec3> NavMesh::findPath(Vec3 from, Vec3 to) {
   }
   Vec3 start = object().toLocal(from), end = object().toLocal(to);
   const dtPolyRef first = baked_->snap(start, kSearchReach);
-  const dtPolyRef last = baked_->snap(end, ground_->bounds.size() + glm::abs(end - start) + kSearchReach);
+  const dtPolyRef last =
+      baked_->snap(end, ground_->bounds.size() + glm::abs(end - start) + kSearchReach);
   if (!first || !last) return {};
 
   std::array<dtPolyRef, kMaxPolygons> corridor;
   std::vector<Vec3> corners(kMaxPolygons);
   int polygonCount = 0, cornerCount = 0;
-  baked_->query.findPath(first, last, &start.x, &end.x, &baked_->filter, corridor.data(), &polygonCount, kMaxPolygons);
-  baked_->query.findStraightPath(&start.x, &end.x, corridor.data(), polygonCount, &corners[0].x, nullptr, nullptr, &cornerCount, kMaxPolygons);
+  baked_->query.findPath(first, last, &start.x, &end.x, &baked_->filter, corridor.data(),
+                         &polygonCount, kMaxPolygons);
+  baked_->query.findStraightPath(&start.x, &end.x, corridor.data(), polygonCount, &corners[0].x,
+                                 nullptr, nullptr, &cornerCount, kMaxPolygons);
   corners.resize(cornerCount);
   // The grid rounds the ground up to the top of its cell.
   for (Vec3& corner : corners) corner = object().toWorld(corner - kUp * kCellHeight);
@@ -116,7 +124,8 @@ std::vector<Vec3> NavMesh::findPath(Vec3 from, Vec3 to) {
 
 void NavAgent::onAnimate() {
   if (!destination || NavMesh::all().empty()) return;
-  const std::vector<Vec3> path = NavMesh::all().front()->findPath(object().position(), *destination);
+  const std::vector<Vec3> path =
+      NavMesh::all().front()->findPath(object().position(), *destination);
   if (path.empty()) return;
 
   float remaining = -stoppingDistance;
@@ -124,7 +133,8 @@ void NavAgent::onAnimate() {
   remaining = std::max(remaining, 0.f);
   const float seconds = gameTime().delta;
   // No faster than it can still brake from.
-  pace_ = std::min({pace_ + acceleration * seconds, speed, std::sqrt(2 * acceleration * remaining)});
+  pace_ =
+      std::min({pace_ + acceleration * seconds, speed, std::sqrt(2 * acceleration * remaining)});
 
   Vec3 place = path.front();
   float stride = std::min(pace_ * seconds, remaining);

@@ -18,7 +18,8 @@ class NavMesh : public Listed<NavMesh> {
   ~NavMesh() override;
 
   /// The corners of the shortest way, both ends included, each end first brought onto the mesh.
-  /// It stops as near as it can to a place out of reach, and is empty if `from` is far off the mesh.
+  /// It stops as near as it can to a place out of reach, and is empty if `from` is far off the
+  /// mesh.
   std::vector<Vec3> findPath(Vec3 from, Vec3 to);
 
  private:

@@ -66,7 +66,8 @@ float ImmediatePanel::slider(Vec2 corner, Vec2 size, float value, float low, flo
 }
 
 Object& ImmediatePanel::take(Pool& pool, Vec2 centre, void (*build)(Object&)) {
-  if (pool.used == pool.controls.count()) build(*pool.controls.emplace_back(root_->addChild("Control")));
+  if (pool.used == pool.controls.count())
+    build(*pool.controls.emplace_back(root_->addChild("Control")));
   return pool.controls[pool.used++]->setLocalPosition({centre.x, -centre.y, 0});
 }
 

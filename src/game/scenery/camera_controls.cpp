@@ -34,7 +34,8 @@ void mouslook::drag(Vec2 finger) {
   // Pixels count downward, and a finger that moves up looks up.
   rotationX = ClampAngle(sensitivityX * (oldRotationX + finger.x - lastX), minimumX, maximumX);
   rotationY = ClampAngle(sensitivityY * (oldRotationY + lastY - finger.y), minimumY, maximumY);
-  object().setLocalRotation(originalRotation * turnAbout(kUp, rotationX) * turnAbout(-kRight, rotationY));
+  object().setLocalRotation(originalRotation * turnAbout(kUp, rotationX) *
+                            turnAbout(-kRight, rotationY));
 }
 
 float mouslook::ClampAngle(float angle, float min, float max) {
@@ -51,15 +52,18 @@ void movingcamer::onFrame() {
     if (pressed) mouseOrigin = pointer;
     action = (action || pressed) && held;
   };
-  follow(isRotating, finger && finger->phase == TouchPhase::kBegan, finger && finger->phase != TouchPhase::kEnded);
+  follow(isRotating, finger && finger->phase == TouchPhase::kBegan,
+         finger && finger->phase != TouchPhase::kEnded);
   follow(isPanning, input().pressed(Key::kMouseRight), input().held(Key::kMouseRight));
   follow(isZooming, input().pressed(Key::kMouseMiddle), input().held(Key::kMouseMiddle));
   if (!isRotating && !isPanning && !isZooming) return;
 
   const Rect view = Camera::main()->viewport;
-  const Vec2 pull = (pointer - mouseOrigin) / (Vec2(display().size) * Vec2(view.width, -view.height));
+  const Vec2 pull =
+      (pointer - mouseOrigin) / (Vec2(display().size) * Vec2(view.width, -view.height));
   if (isRotating) {
-    object().setRotation(turnAbout(kUp, pull.x * turnSpeed) * object().rotation() * turnAbout(kRight, -pull.y * turnSpeed));
+    object().setRotation(turnAbout(kUp, pull.x * turnSpeed) * object().rotation() *
+                         turnAbout(kRight, -pull.y * turnSpeed));
   }
   if (isPanning) object().translate(Vec3(pull * panSpeed, 0));
   if (isZooming) object().translate(kForward * pull.y * zoomSpeed);

@@ -24,7 +24,8 @@ void CameraShake::onFrame() {
   const auto offset = [this](Noise& big, Noise& small) {
     return big.sample() * bigRadius + small.sample() * smallRadius;
   };
-  object().setPosition(initPos + Vec3{offset(*noiseBigX, *noiseSmallX), offset(*noiseBigY, *noiseSmallY), 0});
+  object().setPosition(initPos +
+                       Vec3{offset(*noiseBigX, *noiseSmallX), offset(*noiseBigY, *noiseSmallY), 0});
 }
 
 void cameffect::onLateFrame() {

@@ -18,7 +18,7 @@ class SortMyWayQel : public Component {
   void sorter_alpha_next2();  ///< Moves them.
 
  private:
-  int total_length = 0;  ///< How many to note: as many as its own object has children.
+  int total_length = 0;               ///< How many to note: as many as its own object has children.
   Array<std::string> array1;          ///< The names.
   Array<int> array2, array3, array4;  ///< The codes of their first three characters.
   Refs<Object> gameOBJS;              ///< The children; empty where one was skipped.

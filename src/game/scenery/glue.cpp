@@ -22,7 +22,8 @@ void change::onTriggerEnter(Object& other) {
 void objref::onStart() {
   constexpr int kVehicles = 4;
   const int chosen = game().carsno;
-  if (chosen >= 0 && chosen < kVehicles) object().get<SpriteButton>().targetObject = players[chosen];
+  if (chosen >= 0 && chosen < kVehicles)
+    object().get<SpriteButton>().targetObject = players[chosen];
 }
 
 Handlers ok::handlers() const {

@@ -22,7 +22,8 @@ float headingOf(const Object& object) {
 }  // namespace
 
 void force::onCollisionBegin(const Contact& contact) {
-  if (contact.other.tag() == "force") object().get<RigidBody>().addForce(object().right() * 40000.f);
+  if (contact.other.tag() == "force")
+    object().get<RigidBody>().addForce(object().right() * 40000.f);
 }
 
 void force::onTriggerEnter(Object& other) {

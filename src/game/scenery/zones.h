@@ -20,8 +20,8 @@ class force : public Component {
 class freez : public Component {
  public:
   Ref<Object> player;
-  Ref<Object> camer;        ///< The view of a weightless section.
-  Ref<Object> coll, coll2;  ///< Shown during the first section, and during the second.
+  Ref<Object> camer;         ///< The view of a weightless section.
+  Ref<Object> coll, coll2;   ///< Shown during the first section, and during the second.
   Ref<Object> coll1, coll3;  ///< Hidden after the first section, and after the second.
   Refs<Object> use;          ///< One more thing shown during each section.
 

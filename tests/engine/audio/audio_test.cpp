@@ -11,7 +11,8 @@ namespace {
 
 /// A constant level of 1, in which any step shows.
 SoundPtr level(float seconds) {
-  auto sound = std::make_shared<Sound>(seconds, [](std::span<float> out) { std::ranges::fill(out, 1.f); });
+  auto sound =
+      std::make_shared<Sound>(seconds, [](std::span<float> out) { std::ranges::fill(out, 1.f); });
   sound->samples().wait();
   return sound;
 }
@@ -52,7 +53,8 @@ TEST_F(Audio, AVoiceRampsEveryChangeAndKeepsItsPlaceWhileHeld) {
   const auto hear = [&](float seconds) {
     std::vector<float> samples(static_cast<std::size_t>(seconds * kSampleRate));
     voice.read(samples);
-    for (float sample : samples) largestStep = std::max(largestStep, std::abs(sample - std::exchange(last, sample)));
+    for (float sample : samples)
+      largestStep = std::max(largestStep, std::abs(sample - std::exchange(last, sample)));
     return last;
   };
   EXPECT_EQ(hear(0.2f), 1);
@@ -75,7 +77,8 @@ TEST_F(Audio, ADevicePlaysVoicesToTheirEndAndWithoutOneTheGameIsSilent) {
   setenv("SDL_AUDIODRIVER", "dummy", true);
   ASSERT_TRUE(speaker().open());
   const auto voice = speaker().play(*level(0.01f), false, 1, 1);
-  for (int i = 0; i < 2000 && !voice->finished(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  for (int i = 0; i < 2000 && !voice->finished(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   EXPECT_TRUE(voice->finished());
 }
 

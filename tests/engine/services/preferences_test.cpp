@@ -31,7 +31,8 @@ class StoredPreferences : public EngineTest {
     return {std::istreambuf_iterator<char>(in), {}};
   }
 
-  const fs::path folder = fs::temp_directory_path() / fmt::format("windfall-preferences-{}", getpid());
+  const fs::path folder =
+      fs::temp_directory_path() / fmt::format("windfall-preferences-{}", getpid());
   const fs::path file = folder / "preferences.db";
 };
 

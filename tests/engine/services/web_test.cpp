@@ -48,11 +48,13 @@ using Web = EngineTest;
 
 TEST_F(Web, OnlyPlainWebAndStoreLinksAreOpened) {
   using namespace std::string_view_literals;
-  for (auto refused : {""sv, "file:///etc/passwd"sv, "--help"sv, "https://a b"sv, "https://a\0b"sv}) openLink(refused);
+  for (auto refused : {""sv, "file:///etc/passwd"sv, "--help"sv, "https://a b"sv, "https://a\0b"sv})
+    openLink(refused);
   EXPECT_EQ(service<Log>().warnings, 5);
   openLink("https://example.com/?a=1&b=2");
   openLink("market://details?id=a");
-  EXPECT_THAT(links().opened, testing::ElementsAre("https://example.com/?a=1&b=2", "market://details?id=a"));
+  EXPECT_THAT(links().opened,
+              testing::ElementsAre("https://example.com/?a=1&b=2", "market://details?id=a"));
 }
 
 TEST_F(Web, TheProbeWaitsInTheBackgroundAndCountsOnlyAnAnswer) {

@@ -87,7 +87,8 @@ TEST_F(Ads, ACardCoversTheGameAndOutlastsItsSceneEvenWhenTimeStandsStill) {
   EXPECT_FALSE(findButton("behind"));
   press("closeAd");
   EXPECT_TRUE(findButton("behind"));
-  EXPECT_THAT(units[AdFormat::kInterstitial], ElementsAre(settings::kInterstitialUnits[0], settings::kInterstitialUnits[1]));
+  EXPECT_THAT(units[AdFormat::kInterstitial],
+              ElementsAre(settings::kInterstitialUnits[0], settings::kInterstitialUnits[1]));
 }
 
 TEST_F(Ads, FailedLoadsWalkTheRingAndBackOffUntilOneSucceeds) {
@@ -104,7 +105,8 @@ TEST_F(Ads, FailedLoadsWalkTheRingAndBackOffUntilOneSucceeds) {
   for (AdFormat format : {AdFormat::kInterstitial, AdFormat::kRewarded}) {
     EXPECT_THAT(waits(format), Pointwise(DoubleNear(0.1), {0, 1, 2, 4, 8, 16, 32, 60, 60}));
   }
-  EXPECT_THAT(units[AdFormat::kInterstitial], ElementsAre("a", "b", "c", "a", "b", "c", "a", "b", "c", "a"));
+  EXPECT_THAT(units[AdFormat::kInterstitial],
+              ElementsAre("a", "b", "c", "a", "b", "c", "a", "b", "c", "a"));
   EXPECT_EQ(units[AdFormat::kBanner].size(), 1u);
 
   filling = true;

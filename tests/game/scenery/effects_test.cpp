@@ -148,7 +148,8 @@ TEST_F(SceneryEffects, AFollowerDrivesRoundAWallAndStopsShortOfItsTarget) {
 
 TEST_F(SceneryEffects, ChildrenAreSortedByThreeCharactersAndOddOnesStay) {
   Object &sorted = makeObject("RANDOMT"), &pile = makeObject("Pile"), &tool = makeObject("Tool");
-  for (const char* name : {"Cab", "TreeB", "abc", "1st", "Bcd", "ox", "TreeA", "car"}) pile.addChild(name);
+  for (const char* name : {"Cab", "TreeB", "abc", "1st", "Bcd", "ox", "TreeA", "car"})
+    pile.addChild(name);
   for (int i = 0; i < 9; ++i) tool.addChild("One more than the pile has");
   tool.add<SortMyWayQel>().fromThis = pile;
   runSeconds(5.1f);
@@ -161,7 +162,8 @@ TEST_F(SceneryEffects, TheMesherMakesATreeSolidAndStillUpToItsMarker) {
   MeshBuilder cube;
   cube.box({}, Vec3(1), kWhite);
   Object& root = makeObject("Root");
-  Object &bare = addModel(root, "Bare", cube.build()), &boxed = addModel(bare, "Boxed", cube.build());
+  Object &bare = addModel(root, "Bare", cube.build()),
+         &boxed = addModel(bare, "Boxed", cube.build());
   boxed.add<BoxCollider>();
   bare.add<Animation>();
   bare.addChild("ARasdasdasdROW__");
@@ -171,7 +173,8 @@ TEST_F(SceneryEffects, TheMesherMakesATreeSolidAndStillUpToItsMarker) {
   runFrames();
   EXPECT_EQ(tool.count_objects, 3);
   EXPECT_TRUE(bare.tryGet<MeshCollider>());
-  EXPECT_FALSE(bare.tryGet<Animation>() || boxed.tryGet<MeshCollider>() || beyond.tryGet<Collider>() || root.tryGet<Collider>());
+  EXPECT_FALSE(bare.tryGet<Animation>() || boxed.tryGet<MeshCollider>() ||
+               beyond.tryGet<Collider>() || root.tryGet<Collider>());
 }
 
 }  // namespace

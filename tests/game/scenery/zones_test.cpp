@@ -11,8 +11,11 @@ class SceneryZones : public EngineTest {
  protected:
   SceneryZones() { body.useGravity = false; }
 
-  void enter(std::string_view tag) { car.notify(&Component::onTriggerEnter, makeObject("Zone").setTag(tag)); }
-  void strike(std::string_view tag, void (Component::*hook)(const Contact&) = &Component::onCollisionBegin) {
+  void enter(std::string_view tag) {
+    car.notify(&Component::onTriggerEnter, makeObject("Zone").setTag(tag));
+  }
+  void strike(std::string_view tag,
+              void (Component::*hook)(const Contact&) = &Component::onCollisionBegin) {
     Object& wall = makeObject("Wall").setTag(tag);
     car.notify(hook, Contact{wall, wall, {7, 0, 0}});
   }
@@ -24,8 +27,8 @@ class SceneryZones : public EngineTest {
 TEST_F(SceneryZones, ABoostNeedsAHeadingWithinTenDegreesOfAnAxis) {
   car.add<force>();
   const std::pair<float, float> speedByHeading[] = {
-      {5, 16}, {355, 16}, {10, 16}, {80, 16}, {100, 16}, {170, 16}, {190, 16}, {260, 16},
-      {280, 16}, {350, 16}, {11, 0}, {45, 0}, {135, 0}, {225, 0}, {349, 0}};
+      {5, 16},   {355, 16}, {10, 16}, {80, 16}, {100, 16}, {170, 16}, {190, 16}, {260, 16},
+      {280, 16}, {350, 16}, {11, 0},  {45, 0},  {135, 0},  {225, 0},  {349, 0}};
   for (const auto& [heading, speed] : speedByHeading) {
     body.velocity = {};
     car.setEuler({0, heading, 0});
@@ -52,8 +55,10 @@ TEST_F(SceneryZones, EachWeightlessSectionSwitchesItsOwnObjects) {
   auto& zone = car.add<freez>();
   zone.player = car;
   zone.use.resize(2);
-  const std::array parts{&zone.camer, &zone.coll, &zone.coll1, &zone.coll2, &zone.coll3, &zone.use[0], &zone.use[1]};
-  for (Ref<Object>* part : parts) *part = makeObject("Part").setActive(part == &zone.coll1 || part == &zone.coll3);
+  const std::array parts{&zone.camer, &zone.coll,   &zone.coll1, &zone.coll2,
+                         &zone.coll3, &zone.use[0], &zone.use[1]};
+  for (Ref<Object>* part : parts)
+    *part = makeObject("Part").setActive(part == &zone.coll1 || part == &zone.coll3);
   const auto shown = [&] {
     std::string flags;
     for (Ref<Object>* part : parts) flags += (*part)->active() ? 'x' : '.';
@@ -98,7 +103,12 @@ TEST_F(SceneryZones, ABridgeDropsItsPlanksInOrderUnderTheCar) {
   Object& bridge = makeObject("Bridge");
   bridge.add<BoxCollider>().trigger = true;
   bridge.add<Bridg>();
-  for (float z : {5, 7, 9}) bridge.addChild("Plank", {0, 0, z}).add<BoxCollider>().object().add<RigidBody>().setKinematic(true);
+  for (float z : {5, 7, 9})
+    bridge.addChild("Plank", {0, 0, z})
+        .add<BoxCollider>()
+        .object()
+        .add<RigidBody>()
+        .setKinematic(true);
   car.setPosition({0, 9, 0});
   runFrames();
   car.setPosition({0, 0, 0});
@@ -106,7 +116,9 @@ TEST_F(SceneryZones, ABridgeDropsItsPlanksInOrderUnderTheCar) {
     runSeconds(0.2f);
     std::string planks;  // Held, falling or a trigger.
     for (Ref<Object> plank : bridge.children()) {
-      planks += plank->get<BoxCollider>().trigger ? 't' : plank->get<RigidBody>().kinematic() ? '-' : 'f';
+      planks += plank->get<BoxCollider>().trigger     ? 't'
+                : plank->get<RigidBody>().kinematic() ? '-'
+                                                      : 'f';
     }
     EXPECT_EQ(planks, expected);
     runSeconds(0.17f);
