@@ -32,11 +32,12 @@ class Widget : public Renderer {
 };
 
 enum class SpeckShape {
-  kChunk,  ///< A solid, lit shard.
-  kBall,   ///< A solid, lit, faceted ball.
-  kFlake,  ///< A tumbling scrap of paper.
-  kPuff,   ///< A soft disc that faces the camera.
-  kGlow,   ///< The same, adding its light to what lies behind it.
+  kChunk,     ///< A solid, lit shard.
+  kBall,      ///< A solid, lit, faceted ball.
+  kFireball,  ///< The same, unlit.
+  kFlake,     ///< A tumbling scrap of paper.
+  kPuff,      ///< A soft disc that faces the camera.
+  kGlow,      ///< The same, adding its light to what lies behind it.
 };
 
 /// One particle as it is drawn.

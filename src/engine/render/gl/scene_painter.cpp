@@ -11,14 +11,16 @@ namespace {
 /// The model of a solid particle, one unit across; null for the soft ones.
 const Mesh* solidModel(SpeckShape shape) {
   static const auto kModels = [] {
-    std::array<MeshBuilder, 3> b;
+    std::array<MeshBuilder, 4> b;
     b[0].lathe({}, {{0, -0.4f}, {0.5f, -0.1f}, {0, 0.55f}}, kWhite, 4);
     b[1].ball({}, 0.55f, glowing(kWhite, 0.45f));
     b[2].sheet({{-0.5f, -0.3f, 0}, {-0.5f, 0.3f, 0}, {0.5f, 0.3f, 0}, {0.5f, -0.3f, 0}},
                glowing(kWhite, 0.6f));
+    b[3].ball({}, 0.55f, glowing(kWhite, 0.9f));
     return std::map<SpeckShape, MeshPtr>{{SpeckShape::kChunk, b[0].build()},
                                          {SpeckShape::kBall, b[1].build()},
-                                         {SpeckShape::kFlake, b[2].build()}};
+                                         {SpeckShape::kFlake, b[2].build()},
+                                         {SpeckShape::kFireball, b[3].build()}};
   }();
   const auto match = kModels.find(shape);
   return match == kModels.end() ? nullptr : match->second.get();

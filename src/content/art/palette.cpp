@@ -1,0 +1,48 @@
+#include "content/art/palette.h"
+
+namespace wf::art {
+
+const Palette& paletteOf(Land land) {
+  static const std::array kPalettes{Palette{.sky = {},
+                                            .ground = rgb(0x74b843),
+                                            .groundPatch = rgb(0x9ccb4b),
+                                            .path = rgb(0xd8b77a),
+                                            .rock = kStone,
+                                            .foliage = kLeaf,
+                                            .water = rgb(0x35a3d4)},
+                                    Palette{.sky = {.zenith = rgb(0x3f97d8),
+                                                    .horizon = rgb(0xffe2b4),
+                                                    .cloud = rgb(0xfff6e0),
+                                                    .cloudCover = 0.3f,
+                                                    .sunlight = rgb(0xffd596),
+                                                    .sunAngles = {32, 58, 0},
+                                                    .skyLight = rgb(0xa9a6c4),
+                                                    .groundLight = rgb(0xb8916c),
+                                                    .fogStart = 35,
+                                                    .fogEnd = 620},
+                                            .ground = rgb(0xe6b86e),
+                                            .groundPatch = rgb(0xf0cd89),
+                                            .path = rgb(0xcf9a5c),
+                                            .rock = rgb(0xcf7d4b),
+                                            .foliage = rgb(0x5ba344),
+                                            .water = rgb(0x22b5c2)},
+                                    Palette{.sky = {.zenith = rgb(0x39479a),
+                                                    .horizon = rgb(0xf7c1b0),
+                                                    .cloud = rgb(0xffcfbc),
+                                                    .cloudCover = 0.4f,
+                                                    .sunlight = rgb(0xffb87e),
+                                                    .sunAngles = {21, 62, 0},
+                                                    .skyLight = rgb(0x9fa9e0),
+                                                    .groundLight = rgb(0x9792bd),
+                                                    .fogStart = 40,
+                                                    .fogEnd = 760},
+                                            .ground = kSnow,
+                                            .groundPatch = rgb(0xdfe9fb),
+                                            .path = rgb(0xc3c4dc),
+                                            .rock = rgb(0x777b96),
+                                            .foliage = kNeedles,
+                                            .water = rgb(0x93d2ee)}};
+  return kPalettes.at(static_cast<std::size_t>(land));
+}
+
+}  // namespace wf::art
