@@ -22,7 +22,7 @@ struct Lines {
   float roofSide() const { return side() - 0.26f; }
 };
 
-Paint glass() {
+Coat glass() {
   return [](Vec3, Vec3 normal) { return glm::mix(rgb(0x27435f), rgb(0x6fa6cf), clamp01(normal.y)); };
 }
 
@@ -274,7 +274,12 @@ MeshPtr parked(const VehicleModel& model) {
   b.append(model.body);
   if (!model.wheel) return b.build();
   for (const float axle : {model.wheelbase / 2, -model.wheelbase / 2}) {
-    b.mirrored([&] { b.at({model.track / 2, model.wheelRadius, axle})->append(model.wheel); });
+    // Plain wheels: a full car park has a great many.
+    b.mirrored([&] {
+      const Vec3 hub(model.track / 2, model.wheelRadius, axle), half(model.wheelRadius * 0.4f, 0, 0);
+      b.cylinder(hub - half, hub + half, model.wheelRadius, kTyre, 9);
+      b.at(hub + half * 1.1f, {0, 0, -90})->disc({}, model.wheelRadius * 0.58f, kChrome, 8);
+    });
   }
   return b.build();
 }

@@ -20,7 +20,7 @@ constexpr std::array kFacades{
 };
 
 /// An upright rectangle that faces +z.
-void plaque(MeshBuilder& b, Vec3 centre, Vec2 size, const Paint& paint) {
+void plaque(MeshBuilder& b, Vec3 centre, Vec2 size, const Coat& paint) {
   const Vec3 across(size.x / 2, 0, 0), up(0, size.y / 2, 0);
   b.quad(centre + across - up, centre + across + up, centre - across + up, centre - across - up, paint);
 }
@@ -51,7 +51,7 @@ void addShop(MeshBuilder& b, float width, float z, const Facade& facade) {
 
 }  // namespace
 
-void band(MeshBuilder& b, const Polyline& line, Vec2 offsets, float lift, const Paint& paint,
+void band(MeshBuilder& b, const Polyline& line, Vec2 offsets, float lift, const Coat& paint,
           float from, float to) {
   const auto corner = [&](float distance, float right) {
     return line.beside(distance, right) + kUp * lift;
@@ -68,7 +68,7 @@ void band(MeshBuilder& b, const Polyline& line, Vec2 offsets, float lift, const 
   }
 }
 
-void band(MeshBuilder& b, const Polyline& line, Vec2 offsets, float lift, const Paint& paint) {
+void band(MeshBuilder& b, const Polyline& line, Vec2 offsets, float lift, const Coat& paint) {
   band(b, line, offsets, lift, paint, 0, line.length());
 }
 

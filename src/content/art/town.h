@@ -11,9 +11,9 @@ inline constexpr Color kAsphalt = rgb(0x5b606b), kPaving = rgb(0xcfc9bc), kRoadP
 inline constexpr float kAsphaltLevel = 0.02f, kMarkingLevel = 0.04f, kKerbHeight = 0.12f;
 
 /// A band between two offsets to the right of a line, over the stretch from `from` to `to`.
-void band(MeshBuilder& b, const Polyline& line, Vec2 offsets, float lift, const Paint& paint,
+void band(MeshBuilder& b, const Polyline& line, Vec2 offsets, float lift, const Coat& paint,
           float from, float to);
-void band(MeshBuilder& b, const Polyline& line, Vec2 offsets, float lift, const Paint& paint);
+void band(MeshBuilder& b, const Polyline& line, Vec2 offsets, float lift, const Coat& paint);
 
 /// A zebra crossing of that length along x.
 MeshPtr crossing(float length);

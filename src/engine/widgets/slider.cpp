@@ -15,11 +15,14 @@ void Slider::onFrame() {
 
 void Slider::followFinger() {
   const TouchArea& area = object().get<TouchArea>();
-  if (!finger_) finger_ = area.newFinger();
-  if (!finger_) return;
-  const Touch* touch = input().touch(*finger_);
-  if (touch) value = area.toLocal(touch->position)[vertical] / travel + 0.5f;
-  if (!touch || touch->phase == TouchPhase::kEnded) finger_.reset();
+  if (const std::optional<int> finger = area.newFinger()) fingers_.push_back(*finger);
+  if (fingers_.empty()) return;
+  const Touch* newest = input().touch(fingers_.back());
+  if (newest) value = area.toLocal(newest->position)[vertical] / travel + 0.5f;
+  std::erase_if(fingers_, [](int finger) {
+    const Touch* touch = input().touch(finger);
+    return !touch || touch->phase == TouchPhase::kEnded;
+  });
 }
 
 void Slider::onLateFrame() {

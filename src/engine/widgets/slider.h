@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <vector>
 
 #include "engine/tween/tween.h"
 
@@ -15,17 +15,17 @@ class Slider : public Component {
   Ref<Object> handle;   ///< A child that shows the value.
   Completion onChange;  ///< Called with the value, whether a finger or the game changed it.
 
-  bool dragging() const { return finger_.has_value(); }
+  bool dragging() const { return !fingers_.empty(); }
 
   void onWake() override { reported_ = value; }
-  void onDisable() override { finger_.reset(); }
+  void onDisable() override { fingers_.clear(); }
   void onFrame() override;
   void onLateFrame() override;
 
  private:
   void followFinger();
 
-  std::optional<int> finger_;
+  std::vector<int> fingers_;  ///< Of those that are on it, the last to land sets the value.
   float reported_ = 0;
 };
 

@@ -21,7 +21,6 @@ void Controller_bike_qel::onDisable() {
 }
 
 void SteeringWheel::onPointerDrag(const Pointer& pointer) {
-  constexpr float kFullLockAt = 0.4f;  // Of its width, from the middle.
   const TouchArea& area = object().get<TouchArea>();
   wanted_ = glm::clamp(area.toLocal(pointer.position).x / (area.size.x * kFullLockAt), -1.f, 1.f);
 }

@@ -21,6 +21,8 @@ class Controller_bike_qel : public Component {
 /// Turns toward the side of it that a finger is on, and springs back when let go.
 class SteeringWheel : public Component {
  public:
+  static constexpr float kFullLockAt = 0.4f;  ///< Of its width, from the middle.
+
   float input = 0;  ///< From -1, left, to 1.
   Ref<Object> rim;  ///< The picture that turns.
 

@@ -33,6 +33,11 @@ void Vehicle::onCollisionBegin(const Contact& contact) {
   if (!bump->isPlaying()) bump->play();
 }
 
+Handlers Recovery::handlers() const {
+  static const Handler kTable[] = {{"recover", &Recovery::recover}};
+  return kTable;
+}
+
 Recovery::Place Recovery::here() const {
   return {object().position(), headingOf(object().forward())};
 }

@@ -27,6 +27,7 @@ class Vehicle : public Component {
 /// Puts a vehicle that is overturned, stranded or falling back where it last drove safely.
 class Recovery : public Component {
  public:
+  Handlers handlers() const override;
   void onStart() override { safe_ = lately_ = here(); }
   void onStep() override;
   void recover();
