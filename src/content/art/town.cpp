@@ -1,9 +1,11 @@
 #include "content/art/town.h"
 
+#include "content/art/palette.h"
+
 namespace wf::art {
 namespace {
 
-constexpr Color kOrange = rgb(0xff7420), kIron = rgb(0x39434f), kPane = rgb(0x4f7fa8);
+constexpr Color kOrange = rgb(0xff7420);
 
 struct Facade {
   Color wall, trim, awning;
@@ -118,7 +120,7 @@ MeshPtr lampPost() {
 }
 
 MeshPtr townBuilding(Vec2 footprint, int floors, int style) {
-  const Facade& facade = kFacades[style % kFacades.size()];
+  const Facade facade = cycled(kFacades, style);
   const float height = floors * kStorey;
   const Vec2 half = footprint / 2.f;
   MeshBuilder b;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "content/sets/parking/parking.h"
 #include "game/state/game_manager.h"
 #include "game/state/progress.h"
 
@@ -18,6 +19,11 @@ struct Choice {
 std::span<const MissionSet> missionSets() {
   static const std::array kSets{
       MissionSet{.name = "archery", .levels = kLastTimedLevel},
+      MissionSet{.name = "parking",
+                 .title = "Parking",
+                 .blurb = "Ten bays, each tighter than the last.",
+                 .levels = parking::kLevels,
+                 .buildGameplay = parking::buildGameplay},
   };
   return kSets;
 }

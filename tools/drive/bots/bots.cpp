@@ -1,12 +1,14 @@
 #include "drive/bots/bots.h"
 
 #include "drive/bots/archery_bot.h"
+#include "drive/bots/driving_bot.h"
 
 namespace wf {
 
 Bot botFor(std::string_view set) {
   static const std::map<std::string_view, Bot> kBots{
       {"archery", playArchery},
+      {"parking", playDriving},
   };
   const auto entry = kBots.find(set);
   return entry == kBots.end() ? nullptr : entry->second;

@@ -1,5 +1,6 @@
 #include "content/sets/parking/parking.h"
 
+#include "content/art/palette.h"
 #include "content/art/town.h"
 #include "content/kit/driving_rig.h"
 #include "content/kit/fleet.h"
@@ -10,6 +11,7 @@
 #include "engine/motion/animation.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
+#include "game/level/level_table.h"
 #include "game/missions/parking_bay.h"
 
 namespace wf::parking {
@@ -107,6 +109,7 @@ void buildGameplay() {
   const Level& row = level(game().i_CurrentLevel);
   const GameplayKit kit = buildGameplayKit({.goal = std::string(row.goal), .howToPlay = kHowToDrive});
   const DrivingRig rig = buildDrivingRig(kit, {.mapReach = 38});
+  kit.controller.skyboxes.assign(kEnvironments, art::paletteOf(art::Land::kFarm).sky);
   Object& town = makeObject("Town");
   buildCarPark(town);
 
