@@ -1,0 +1,153 @@
+#include "content/kit/driving_rig.h"
+
+#include "content/kit/fleet.h"
+#include "content/kit/streets.h"
+#include "drive/bots/driving_bot.h"
+#include "engine/physics/physics.h"
+#include "game/vehicles/bicycle_pedals.h"
+#include "game/vehicles/cockpit.h"
+#include "game/vehicles/vehicle.h"
+#include "support/engine_test.h"
+#include "support/play_test.h"
+
+namespace wf {
+namespace {
+
+/// The rig on the long straight on which parking level 7 begins, heading along +x.
+class DrivingRigTest : public PlayTest {
+ protected:
+  void SetUp() override { play("parking", 7); }
+
+  static Object& player() { return namedObject("Player"); }
+  static CarController& car() { return player().get<CarController>(); }
+  static Cockpit& cockpit() { return *Cockpit::all().front(); }
+  void key(Key key, bool down, float seconds) {
+    input().post(KeyEvent{key, down});
+    driver->wait(seconds);
+  }
+};
+
+TEST_F(DrivingRigTest, KeysWorkTheLeverAndPedalsAndEitherSteeringLayout) {
+  key(Key::kUp, true, 1.5f);
+  EXPECT_GT(car().speed(), 6);
+  key(Key::kDown, true, 2);
+  EXPECT_LT(car().speed(), -2) << "the later key wins";
+  EXPECT_EQ(game().Gera, kReverseGear);
+  key(Key::kDown, false, 2);
+  EXPECT_GT(car().speed(), 2) << "the key still held takes over again";
+  key(Key::kUp, false, 0.1f);
+  key(Key::kSpace, true, 1.5f);
+  EXPECT_EQ(car().speedMph(), 0);
+
+  for (const auto& [layout, controlSet] : {std::pair("street", 2), std::pair("leftr", 1)}) {
+    driver->press(layout);
+    EXPECT_EQ(game().i, controlSet);
+    EXPECT_EQ(isShown(cockpit().wheel->object()), controlSet == 2);
+    EXPECT_EQ(isShown(cockpit().leftPad->object()), controlSet == 1);
+    key(Key::kA, true, 0.5f);
+    EXPECT_EQ(car().steering, -1) << layout;
+    key(Key::kA, false, 0.5f);
+    EXPECT_EQ(car().steering, 0) << layout;
+  }
+}
+
+TEST_F(DrivingRigTest, TheLeverHasThreeBandsAndAGap) {
+  struct Step {
+    float position;
+    Gear gear;
+    bool reversing;
+  };
+  for (const Step& step : {Step{0.35f, kReverseGear, true}, {0.72f, kReverseGear, true},
+                           {0.7f, kNeutral, true}, {0.75f, kForwardGear, false}}) {
+    cockpit().lever->get<ScrollBar>().value = step.position;
+    driver->frame();
+    EXPECT_EQ(game().Gera, step.gear) << step.position;
+    EXPECT_EQ(isShown(cockpit().reversePedal->object()), step.reversing) << step.position;
+    EXPECT_NE(isShown(cockpit().forwardPedal->object()), step.reversing) << step.position;
+  }
+}
+
+TEST_F(DrivingRigTest, APauseOrAGameOverStopsTheCarAndTheControlsComeBackInEitherLayout) {
+  key(Key::kUp, true, 1);
+  driver->press("PauseBtnUp");
+  driver->wait(1.5f);
+  EXPECT_EQ(car().speedMph(), 0);
+  driver->pressWhenReady("ResumeBtnUp");
+  driver->wait(1);
+
+  for (const char* layout : {"street", "leftr"}) {
+    driver->pressWhenReady(layout);
+    game().gameover = true;
+    levelController().ShowGameOverDialog();
+    driver->wait(1.5f);
+    EXPECT_EQ(car().speedMph(), 0) << layout;
+    EXPECT_FALSE(namedObject("MapCamera").get<Camera>().live()) << layout;
+    driver->pressWhenReady("unlock1");
+    driver->wait(1);
+    EXPECT_GT(car().speed(), 1) << layout;
+    EXPECT_TRUE(namedObject("MapCamera").get<Camera>().live()) << layout;
+  }
+}
+
+TEST_F(DrivingRigTest, AnOverturnedBeachedOrFallenCarIsPutBackOnTheRoad) {
+  const Vec3 start = player().position();
+  makeObject("Stump", {0, 0.5f, -42}).add<BoxCollider>(Vec3(1.2f, 1, 3));
+  const std::pair<Vec3, Vec3> mishaps[] = {
+      {start + Vec3(8, 2, 0), {0, 0, 180}}, {{0, 1, -42}, {}}, {{0, -5, 0}, {}}};
+  for (const auto& [place, euler] : mishaps) {
+    player().setPosition(place).setEuler(euler);
+    driver->wait(5);
+    EXPECT_THAT(player().position(), IsNear(start, 0.3f));
+    EXPECT_THAT(player().up(), IsNear(kUp, 0.05f));
+  }
+}
+
+TEST_F(DrivingRigTest, TheCameraStaysOnTheCarsSideOfAWall) {
+  const float wall = player().position().x - 3.5f;
+  makeObject("Wall", {wall, 5, -42}).add<BoxCollider>(Vec3(0.2f, 10, 20));
+  driver->frame();
+  driver->frame();
+  EXPECT_GT(namedObject("VehicleCamera").position().x, wall + 0.3f);
+}
+
+TEST_F(DrivingRigTest, ASeatHandsControlsAndCameraToATruckWhichTheBotDrivesAfterAQuarry) {
+  const Vec3 start = player().position();
+  Object& truck = makeVehicle("Truck", truckSpec(), {-30, 0, 42}, 90);
+  Object& seat = makeObject("Seat");
+  seat.add<DriverSeat>(truck);
+  Object& quarry = makeObject("Quarry", {0, 0, 40}).setTag("Quarry");
+  moveTo(quarry, {.x = 30, .speed = 5});
+  seat.add<Route>().quarryTags = {"Quarry"};
+  driver->press("street");
+
+  const double end = gameTime().now + 15;
+  const auto gap = [&] { return glm::distance(truck.position(), quarry.position()); };
+  driver->perform(playDriving(driver->hands), [&] { return gap() < 2 || gameTime().now > end; });
+  EXPECT_LT(gap(), 2);
+  EXPECT_LT(glm::distance(namedObject("VehicleCamera").position(), truck.position()), 16);
+  EXPECT_THAT(player().position(), IsNear(start, 0.1f));
+
+  seat.setActive(false);
+  key(Key::kUp, true, 2);
+  EXPECT_GT(car().speed(), 5);
+  EXPECT_EQ(truck.get<CarController>().speedMph(), 0);
+}
+
+using BicyclePedalsTest = EngineTest;
+
+TEST_F(BicyclePedalsTest, TheCrankTurnsAtTheRateOfItsSpeedBand) {
+  const std::pair<float, float> bands[] = {{0.29f, 0}, {5, 200}, {10, 480}, {15, 300}, {20, 480}};
+  for (const auto& [speed, degreesPerSecond] : bands) {
+    Object& pedal = makeObject("Pedal");
+    makeObject("Bicycle").add<bicycle_p_control>().pedal = pedal;
+    runFrames(2);
+    pedal.get<LoopRotate_X>().speed = speed;
+    runSeconds(1);
+    const float before = pedal.localEuler().x;
+    runFrames();
+    EXPECT_NEAR(angleBetween(before, pedal.localEuler().x) / kFrame, degreesPerSecond, 3) << speed;
+  }
+}
+
+}  // namespace
+}  // namespace wf
