@@ -1,5 +1,6 @@
-#include "content/kit/fleet.h"
 #include "content/sets/parking/parking.h"
+
+#include "content/kit/fleet.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/widgets/sprite.h"
 #include "game/missions/parking_bay.h"
@@ -14,7 +15,10 @@ using ParkingLevel = LevelTest;
 
 TEST_P(ParkingLevel, TheBotParksWithoutTouchingAnything) {
   struct Scrapes : Component {
-    void onCollisionBegin(const Contact& contact) override { struck.push_back(contact.other.name()); }
+    void onCollisionBegin(const Contact& contact) override {
+      struck.push_back(fmt::format("{} at {:.0f}, {:.0f}", contact.other.name(), contact.point.x,
+                                   contact.point.z));
+    }
     std::vector<std::string> struck;
   };
   play("parking", GetParam(), GetParam() % kPlayerCars);
@@ -29,7 +33,9 @@ class ParkingTest : public PlayTest {
   static checkDistance& bay() { return namedObject("Bay").get<checkDistance>(); }
   /// Stands the car that far short of level 1's bay, which faces heading 0.
   void place(float shortBy, float heading, float seconds) {
-    namedObject("Player").setPosition(bay().object().position() - kForward * shortBy).setEuler({0, heading, 0});
+    namedObject("Player")
+        .setPosition(bay().object().position() - kForward * shortBy)
+        .setEuler({0, heading, 0});
     driver->wait(seconds);
   }
 };
@@ -73,12 +79,18 @@ TEST_F(ParkingTest, UnhideStepsToEachLevelsNextBay) {
     int level, count, countAfter, view, prop;
   };
   play("parking", 1);
-  for (const Case& row : {Case{3, 1, 1, -1, -1}, {4, 3, 2, 1, -1}, {6, 1, 2, 5, 7}, {8, 1, 2, 3, 5},
-                          {8, 2, 3, 4, 6}, {9, 2, 3, 4, -1}, {10, 1, 2, 1, 1}}) {
+  for (const Case& row : {Case{3, 1, 1, -1, -1},
+                          {4, 3, 2, 1, -1},
+                          {6, 1, 2, 5, 7},
+                          {8, 1, 2, 3, 5},
+                          {8, 2, 3, 4, 6},
+                          {9, 2, 3, 4, -1},
+                          {10, 1, 2, 1, 1}}) {
     checkDistance& test = bay();
     for (Refs<Object>* list : {&test.camers, &test.points, &test.anim}) {
       list->clear();
-      for (int i = 0; i < 8; ++i) list->push_back(makeObject("Thing").setActive(list != &test.points));
+      for (int i = 0; i < 8; ++i)
+        list->push_back(makeObject("Thing").setActive(list != &test.points));
     }
     game().i_CurrentLevel = row.level;
     game().count = row.count;

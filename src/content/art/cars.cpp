@@ -23,7 +23,8 @@ struct Lines {
 };
 
 Coat glass() {
-  return [](Vec3, Vec3 normal) { return glm::mix(rgb(0x27435f), rgb(0x6fa6cf), clamp01(normal.y)); };
+  return
+      [](Vec3, Vec3 normal) { return glm::mix(rgb(0x27435f), rgb(0x6fa6cf), clamp01(normal.y)); };
 }
 
 /// One slice along the body. The outer ones are drawn in, which rounds its edges.
@@ -45,7 +46,8 @@ MeshBuilder::Points slice(const Lines& car, float x, float inset) {
     points.push_back({x, car.sill, axle + arch});
     for (const float degrees : {25.f, 65.f, 115.f, 155.f}) {
       const float angle = glm::radians(degrees);
-      points.push_back({x, car.wheelRadius + arch * std::sin(angle), axle + arch * std::cos(angle)});
+      points.push_back(
+          {x, car.wheelRadius + arch * std::sin(angle), axle + arch * std::cos(angle)});
     }
     points.push_back({x, car.sill, axle - arch});
   }
@@ -64,13 +66,15 @@ void addCabin(MeshBuilder& b, const Lines& car, Color paint, Color roofPaint) {
                 {2 * high + 0.1f, 0.1f, car.screenTop - car.rearTop + 0.14f}, 0.04f, roofPaint);
   b.mirrored([&] {
     const auto pillar = [&](float foot, float head, float width, Color color) {
-      b.beam({low - 0.02f, car.belt - 0.04f, foot}, {high - 0.02f, top, head}, {width, width}, color);
+      b.beam({low - 0.02f, car.belt - 0.04f, foot}, {high - 0.02f, top, head}, {width, width},
+             color);
     };
     const float middle = glm::mix(car.screenTop, car.rearTop, 0.55f);
     pillar(car.screenFoot - 0.02f, car.screenTop - 0.02f, 0.09f, paint);
     pillar(middle, middle, 0.08f, kTrim);
     pillar(car.rearFoot + 0.04f, car.rearTop + 0.04f, 0.14f, paint);
-    b.box({car.side() + 0.03f, car.belt + 0.06f, car.screenFoot - 0.25f}, {0.24f, 0.13f, 0.09f}, paint);
+    b.box({car.side() + 0.03f, car.belt + 0.06f, car.screenFoot - 0.25f}, {0.24f, 0.13f, 0.09f},
+          paint);
     b.box({car.side(), car.belt - 0.2f, middle + 0.2f}, {0.04f, 0.04f, 0.2f}, kChrome);
   });
 }
@@ -85,7 +89,8 @@ void addEnds(MeshBuilder& b, const Lines& car) {
     b.box({0, bumper + 0.02f, end * 0.96f}, {0.44f, 0.12f, 0.33f}, kPlate);
   }
   b.mirrored([&] {
-    b.box({car.side() - 0.35f, lamps, car.front() - 0.02f}, {0.34f, 0.15f, 0.1f}, glowing(kHeadlamp));
+    b.box({car.side() - 0.35f, lamps, car.front() - 0.02f}, {0.34f, 0.15f, 0.1f},
+          glowing(kHeadlamp));
     b.box(tailLampAt(car), {0.4f, 0.15f, 0.06f}, glowing(kTailLamp, 0.5f));
     b.box(tailLampAt(car) - Vec3(0.26f, 0, 0), {0.12f, 0.15f, 0.06f}, glowing(kAmber, 0.5f));
   });
@@ -133,10 +138,12 @@ void addBed(MeshBuilder& b, float side, float floor, float back, float front, fl
   const float middle = (back + front) / 2, length = front - back;
   constexpr int kBoards = 6;
   for (int i = 0; i < kBoards; ++i) {
-    b.block({side * ((2 * i + 1.f) / kBoards - 1), floor, middle}, {2 * side / kBoards, 0.04f, length},
-            shade(boards, i % 2 ? 1 : 0.88f));
+    b.block({side * ((2 * i + 1.f) / kBoards - 1), floor, middle},
+            {2 * side / kBoards, 0.04f, length}, shade(boards, i % 2 ? 1 : 0.88f));
   }
-  b.mirrored([&] { b.block({side, floor - 0.05f, middle}, {0.12f, height, length + 0.1f}, walls); });
+  b.mirrored([&] {
+    b.block({side, floor - 0.05f, middle}, {0.12f, height, length + 0.1f}, walls);
+  });
   b.block({0, floor - 0.05f, back}, {2 * side, height, 0.1f}, walls);
 }
 
@@ -146,28 +153,38 @@ MeshPtr roadWheel(float radius, float width, Color rim) {
   MeshBuilder b;
   const auto onItsSide = b.at({}, {0, 0, 90});
   const float half = width / 2, hub = radius * 0.62f;
-  b.lathe({}, {{0, -half}, {radius * 0.85f, -half}, {radius, -half * 0.55f}, {radius, half * 0.55f},
-               {radius * 0.85f, half}, {0, half}}, kTyre, 12);
+  b.lathe({},
+          {{0, -half},
+           {radius * 0.85f, -half},
+           {radius, -half * 0.55f},
+           {radius, half * 0.55f},
+           {radius * 0.85f, half},
+           {0, half}},
+          kTyre, 12);
   b.cylinder({0, -half - 0.01f, 0}, {0, half + 0.01f, 0}, hub, rim, 10);
   // Dark gaps between the spokes show that it turns.
   b.around(5, [&](int) {
     for (const float y : {-half - 0.02f, half + 0.02f}) {
-      b.sheet({{0, y, hub * 0.25f}, {-hub * 0.3f, y, hub * 0.8f}, {hub * 0.3f, y, hub * 0.8f}}, kTrim);
+      b.sheet({{0, y, hub * 0.25f}, {-hub * 0.3f, y, hub * 0.8f}, {hub * 0.3f, y, hub * 0.8f}},
+              kTrim);
     }
   });
   return b.build();
 }
 
 VehicleModel hatchback(Color paint) {
-  constexpr Lines kCar{3.8f, 1.76f, 2.4f, 0.34f, 0.24f, 0.8f, 0.98f, 0.96f, 1.54f, 0.85f, 0.3f, -1.3f, -1.7f};
+  constexpr Lines kCar{3.8f,  1.76f, 2.4f,  0.34f, 0.24f, 0.8f, 0.98f,
+                       0.96f, 1.54f, 0.85f, 0.3f,  -1.3f, -1.7f};
   MeshBuilder b;
-  b.at({0, kCar.roof - 0.04f, kCar.rearTop - 0.16f}, {8, 0, 0})->box({}, {1.3f, 0.05f, 0.26f}, kStripe);
+  b.at({0, kCar.roof - 0.04f, kCar.rearTop - 0.16f}, {8, 0, 0})
+      ->box({}, {1.3f, 0.05f, 0.26f}, kStripe);
   b.box({0, kCar.roof, -0.2f}, {0.75f, 0.03f, 0.5f}, glass());
   return finish(b, kCar, paint, kStripe);
 }
 
 VehicleModel muscleCar(Color paint) {
-  constexpr Lines kCar{4.5f, 1.9f, 2.75f, 0.37f, 0.24f, 0.86f, 0.98f, 0.98f, 1.42f, 0.6f, 0.05f, -0.85f, -1.6f};
+  constexpr Lines kCar{4.5f,  1.9f,  2.75f, 0.37f, 0.24f,  0.86f, 0.98f,
+                       0.98f, 1.42f, 0.6f,  0.05f, -0.85f, -1.6f};
   MeshBuilder b;
   b.mirrored([&] {
     const auto stripe = [&](float fromY, float fromZ, float toY, float toZ) {
@@ -180,16 +197,22 @@ VehicleModel muscleCar(Color paint) {
     stripe(kCar.belt, kCar.rearFoot, kCar.tail, 0.14f - kCar.front());
   });
   b.block({0, 0.94f, 1.2f}, {0.5f, 0.14f, 0.6f}, kTrim, {0.85f, 0.8f});
-  b.at({0, kCar.tail + 0.04f, 0.16f - kCar.front()}, {25, 0, 0})->box({}, {1.6f, 0.05f, 0.24f}, kTrim);
+  b.at({0, kCar.tail + 0.04f, 0.16f - kCar.front()}, {25, 0, 0})
+      ->box({}, {1.6f, 0.05f, 0.24f}, kTrim);
   addExhausts(b, kCar);
   return finish(b, kCar, paint, paint);
 }
 
 VehicleModel pickup(Color paint) {
-  constexpr Lines kCar{4.6f, 1.92f, 2.85f, 0.42f, 0.36f, 1.04f, 1.12f, 1.12f, 1.78f, 1.05f, 0.65f, -0.35f, -0.45f};
+  constexpr Lines kCar{4.6f,  1.92f, 2.85f, 0.42f, 0.36f,  1.04f, 1.12f,
+                       1.12f, 1.78f, 1.05f, 0.65f, -0.35f, -0.45f};
   MeshBuilder b;
-  addBed(b, kCar.side() - 0.14f, kCar.belt, 0.12f - kCar.front(), kCar.rearFoot, 0.3f, paint, kTrim);
-  b.tube({{-0.72f, 1.2f, -0.75f}, {-0.62f, 1.82f, -0.6f}, {0.62f, 1.82f, -0.6f}, {0.72f, 1.2f, -0.75f}},
+  addBed(b, kCar.side() - 0.14f, kCar.belt, 0.12f - kCar.front(), kCar.rearFoot, 0.3f, paint,
+         kTrim);
+  b.tube({{-0.72f, 1.2f, -0.75f},
+          {-0.62f, 1.82f, -0.6f},
+          {0.62f, 1.82f, -0.6f},
+          {0.72f, 1.2f, -0.75f}},
          {0.05f}, kChrome);
   for (const float x : {-0.45f, -0.15f, 0.15f, 0.45f}) {
     b.cylinder({x, 1.93f, -0.64f}, {x, 1.93f, -0.52f}, 0.09f, glowing(kAmber, 0.6f), 6);
@@ -198,7 +221,8 @@ VehicleModel pickup(Color paint) {
 }
 
 VehicleModel offRoader(Color paint) {
-  constexpr Lines kCar{4.2f, 1.92f, 2.6f, 0.46f, 0.42f, 1.16f, 1.22f, 1.22f, 1.9f, 0.8f, 0.55f, -1.82f, -1.93f};
+  constexpr Lines kCar{4.2f,  1.92f, 2.6f, 0.46f, 0.42f,  1.16f, 1.22f,
+                       1.22f, 1.9f,  0.8f, 0.55f, -1.82f, -1.93f};
   MeshBuilder b;
   b.at({0, 1.1f, -kCar.front() - 0.12f}, {0, 90, 0})->append(roadWheel(0.36f, 0.24f, kStripe));
   b.mirrored([&] {
@@ -213,7 +237,8 @@ VehicleModel offRoader(Color paint) {
 }
 
 VehicleModel sportsCar(Color paint) {
-  constexpr Lines kCar{4.3f, 1.96f, 2.6f, 0.34f, 0.18f, 0.64f, 0.92f, 0.92f, 1.28f, 0.95f, 0.1f, -0.55f, -1.55f};
+  constexpr Lines kCar{4.3f,  1.96f, 2.6f,  0.34f, 0.18f,  0.64f, 0.92f,
+                       0.92f, 1.28f, 0.95f, 0.1f,  -0.55f, -1.55f};
   MeshBuilder b;
   b.at({0, 1.22f, -1.95f}, {8, 0, 0})->box({}, {1.8f, 0.05f, 0.4f}, kTrim);
   b.mirrored([&] {
@@ -263,7 +288,8 @@ VehicleModel flatbedTruck(Color paint) {
   VehicleModel truck = truckChassis(paint);
   MeshBuilder b;
   b.append(truck.body);
-  addBed(b, 1.1f, kTruckDeck, kTruckTail, kTruckCabBack - 0.2f, 0.42f, shade(paint, 0.85f), rgb(0xb98a55));
+  addBed(b, 1.1f, kTruckDeck, kTruckTail, kTruckCabBack - 0.2f, 0.42f, shade(paint, 0.85f),
+         rgb(0xb98a55));
   b.block({0, kTruckDeck, kTruckCabBack - 0.2f}, {2.3f, 0.8f, 0.1f}, shade(paint, 0.85f));
   truck.body = b.build();
   return truck;
@@ -276,7 +302,8 @@ MeshPtr parked(const VehicleModel& model) {
   for (const float axle : {model.wheelbase / 2, -model.wheelbase / 2}) {
     // Plain wheels: a full car park has a great many.
     b.mirrored([&] {
-      const Vec3 hub(model.track / 2, model.wheelRadius, axle), half(model.wheelRadius * 0.4f, 0, 0);
+      const Vec3 hub(model.track / 2, model.wheelRadius, axle),
+          half(model.wheelRadius * 0.4f, 0, 0);
       b.cylinder(hub - half, hub + half, model.wheelRadius, kTyre, 9);
       b.at(hub + half * 1.1f, {0, 0, -90})->disc({}, model.wheelRadius * 0.58f, kChrome, 8);
     });

@@ -10,10 +10,13 @@ using namespace shape;
 constexpr Color kDark = rgb(0x14213a);
 
 Shape spokes() {
-  return line({-0.75f, 0.05f}, {0.75f, 0.05f}, 0.22f) | line({}, {0, -0.75f}, 0.24f) | circle({}, 0.3f);
+  return line({-0.75f, 0.05f}, {0.75f, 0.05f}, 0.22f) | line({}, {0, -0.75f}, 0.24f) |
+         circle({}, 0.3f);
 }
 
-Shape chevron(float y) { return path({{-0.65f, y - 0.28f}, {0, y + 0.28f}, {0.65f, y - 0.28f}}, 0.32f); }
+Shape chevron(float y) {
+  return path({{-0.65f, y - 0.28f}, {0, y + 0.28f}, {0.65f, y - 0.28f}}, 0.32f);
+}
 
 }  // namespace
 
@@ -47,9 +50,9 @@ ArtPtr reverse() {
 
 ArtPtr brake() {
   return glyph([] {
-    Shape pedal = box({0, -0.2f}, {1.75f, 1.05f}, 0.22f) | line({0, 0.2f}, {0.15f, 0.75f}, 0.3f);
-    for (const float x : {-0.48f, 0.f, 0.48f}) pedal = pedal - line({x, 0.04f}, {x, -0.44f}, 0.17f);
-    return pedal;
+    const Shape shoe = arc({}, 0.9f, -42, 42, 0.17f);
+    return (circle({}, 0.66f) - line({0, 0.34f}, {0, -0.06f}, 0.2f) - circle({0, -0.36f}, 0.11f)) |
+           shoe | shoe.mirrored();
   });
 }
 
@@ -62,7 +65,8 @@ ArtPtr camera() {
 
 ArtPtr mapFrame() {
   return painted([](Painter& p) {
-    p.outlined(box({}, Vec2(2 * kMapWindow), 0.08f).edge(0.085f), kWhite, withAlpha(kDark, 0.75f), 0.022f);
+    p.outlined(box({}, Vec2(2 * kMapWindow), 0.08f).edge(0.085f), kWhite, withAlpha(kDark, 0.75f),
+               0.022f);
   });
 }
 
@@ -72,7 +76,8 @@ ArtPtr mapDot() {
 
 ArtPtr mapPlayer() {
   return painted([](Painter& p) {
-    p.outlined(polygon({{0, 0.8f}, {0.6f, -0.7f}, {0, -0.35f}, {-0.6f, -0.7f}}), kWhite, kDark, 0.16f);
+    p.outlined(polygon({{0, 0.8f}, {0.6f, -0.7f}, {0, -0.35f}, {-0.6f, -0.7f}}), kWhite, kDark,
+               0.16f);
   });
 }
 

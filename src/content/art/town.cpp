@@ -24,7 +24,8 @@ constexpr std::array kFacades{
 /// An upright rectangle that faces +z.
 void plaque(MeshBuilder& b, Vec3 centre, Vec2 size, const Coat& paint) {
   const Vec3 across(size.x / 2, 0, 0), up(0, size.y / 2, 0);
-  b.quad(centre + across - up, centre + across + up, centre - across + up, centre - across - up, paint);
+  b.quad(centre + across - up, centre + across + up, centre - across + up, centre - across - up,
+         paint);
 }
 
 void addWindows(MeshBuilder& b, float width, float z, int firstFloor, int floors, Color trim) {
@@ -42,7 +43,9 @@ void addWindows(MeshBuilder& b, float width, float z, int firstFloor, int floors
 void addShop(MeshBuilder& b, float width, float z, const Facade& facade) {
   plaque(b, {0, 1.4f, z + 0.04f}, {width - 1, 2.8f}, facade.trim);
   plaque(b, {0, 1.1f, z + 0.08f}, {1.3f, 2.2f}, shade(facade.awning, 0.6f));
-  b.mirrored([&] { plaque(b, {width / 4 + 0.1f, 1.45f, z + 0.08f}, {width / 2 - 2, 1.6f}, kPane); });
+  b.mirrored([&] {
+    plaque(b, {width / 4 + 0.1f, 1.45f, z + 0.08f}, {width / 2 - 2, 1.6f}, kPane);
+  });
   const int stripes = static_cast<int>(width - 1);
   for (int i = 0; i < stripes; ++i) {
     const float left = i - stripes / 2.f, right = left + 1;
@@ -86,8 +89,12 @@ MeshPtr trafficCone() {
   static const MeshPtr kMesh = [] {
     MeshBuilder b;
     b.block({}, {0.5f, 0.07f, 0.5f}, shade(kOrange, 0.8f));
-    b.lathe({}, {{0.2f, 0.07f}, {0.145f, 0.32f}, {0.105f, 0.5f}, {0.045f, 0.78f}, {0, 0.78f}},
-            [](Vec3 centre, Vec3) { return centre.y > 0.32f && centre.y < 0.5f ? kRoadPaint : kOrange; }, 7);
+    b.lathe(
+        {}, {{0.2f, 0.07f}, {0.145f, 0.32f}, {0.105f, 0.5f}, {0.045f, 0.78f}, {0, 0.78f}},
+        [](Vec3 centre, Vec3) {
+          return centre.y > 0.32f && centre.y < 0.5f ? kRoadPaint : kOrange;
+        },
+        7);
     return b.build();
   }();
   return kMesh;
@@ -98,8 +105,14 @@ MeshPtr roadBarrier() {
     MeshBuilder b;
     const float foot = kBarrierSize.z / 2, top = kBarrierSize.y, third = kBarrierSize.x / 3;
     for (const int part : {-1, 0, 1}) {
-      b.extrudeX({{-foot, 0}, {-foot, 0.18f}, {-0.12f, 0.4f}, {-0.09f, top}, {0.09f, top},
-                  {0.12f, 0.4f}, {foot, 0.18f}, {foot, 0}},
+      b.extrudeX({{-foot, 0},
+                  {-foot, 0.18f},
+                  {-0.12f, 0.4f},
+                  {-0.09f, top},
+                  {0.09f, top},
+                  {0.12f, 0.4f},
+                  {foot, 0.18f},
+                  {foot, 0}},
                  (part - 0.5f) * third, (part + 0.5f) * third, part ? rgb(0xe5432f) : kRoadPaint);
     }
     return b.build();

@@ -6,7 +6,8 @@
 
 namespace wf::art {
 
-inline constexpr Color kAsphalt = rgb(0x5b606b), kPaving = rgb(0xcfc9bc), kRoadPaint = rgb(0xf4f2e8);
+inline constexpr Color kAsphalt = rgb(0x5b606b), kPaving = rgb(0xcfc9bc),
+                       kRoadPaint = rgb(0xf4f2e8);
 /// Heights above the ground, far enough apart not to flicker.
 inline constexpr float kAsphaltLevel = 0.02f, kMarkingLevel = 0.04f, kKerbHeight = 0.12f;
 

@@ -25,10 +25,11 @@ constexpr int kMapDots = 16;
 constexpr float kMapSide = 1.8f;
 
 /// A held control inside a holder, which is what the rules scale.
-Controller_bike_qel& addPedal(Object& parent, std::string_view name, ArtPtr icon, Vec2 at, Keys keys,
-                              float diameter) {
+Controller_bike_qel& addPedal(Object& parent, std::string_view name, ArtPtr icon, Vec2 at,
+                              Keys keys, float diameter) {
   Object& holder = ui::group(parent, fmt::format("{}Holder", name), at).setLocalScale(kPadScale);
-  return ui::holdButton(holder, name, std::move(icon), {}, {}, std::move(keys), diameter / kPadScale)
+  return ui::holdButton(holder, name, std::move(icon), {}, {}, std::move(keys),
+                        diameter / kPadScale)
       .add<Controller_bike_qel>();
 }
 
@@ -53,8 +54,8 @@ Object& buildSteering(Object& panel, Cockpit& cockpit, bool layoutSwitch) {
   if (!layoutSwitch) return corner;
 
   const auto button = [&](std::string_view name, ArtPtr icon, std::string handler) -> Object& {
-    return ui::iconButton(corner, name, std::move(icon), {0.62f, 3.3f}, {corner, std::move(handler)},
-                          ui::kBlue, 0.72f);
+    return ui::iconButton(corner, name, std::move(icon), {0.62f, 3.3f},
+                          {corner, std::move(handler)}, ui::kBlue, 0.72f);
   };
   corner.add<controlsawitch>().controls = {
       button("WheelLayout", icons::wheelSign(), "street"),
@@ -82,11 +83,14 @@ Object& addLever(Object& parent) {
 Object& buildPedals(Object& panel, Cockpit& cockpit, bool spaceBrakes) {
   constexpr Vec2 kAccelerator{-1.1f, 1.15f};
   Object& corner = ui::pinned(panel, "Pedals", edge::kBottomRight);
-  cockpit.forwardPedal = addPedal(corner, "Accelerate", icons::accelerator(), kAccelerator, kForwardKeys, 1.65f);
-  cockpit.reversePedal = addPedal(corner, "Reverse", icons::reverse(), kAccelerator, kBackKeys, 1.65f);
+  cockpit.forwardPedal =
+      addPedal(corner, "Accelerate", icons::accelerator(), kAccelerator, kForwardKeys, 1.65f);
+  cockpit.reversePedal =
+      addPedal(corner, "Reverse", icons::reverse(), kAccelerator, kBackKeys, 1.65f);
   holderOf(cockpit.reversePedal)->setLocalScale(0);
-  cockpit.brakePedal = addPedal(corner, "Brake", icons::brake(), {-2.72f, 0.98f},
-                                spaceBrakes ? Keys{Key::kShift, Key::kSpace} : Keys{Key::kShift}, 1.3f);
+  cockpit.brakePedal =
+      addPedal(corner, "Brake", icons::brake(), {-2.72f, 0.98f},
+               spaceBrakes ? Keys{Key::kShift, Key::kSpace} : Keys{Key::kShift}, 1.3f);
   cockpit.lever = addLever(corner);
   corner.add<grea>().controls = {holderOf(cockpit.forwardPedal), holderOf(cockpit.reversePedal),
                                  cockpit.lever};
@@ -110,7 +114,8 @@ MiniMap& buildMap(Object& panel, const RigOptions& options) {
   map.camera->orthographicSize = options.mapReach;
   map.camera->background = options.mapGround;
   ui::icon(object, icons::mapFrame(), {}, kMapSide / icons::kMapWindow);
-  for (int i = 0; i < kMapDots; ++i) map.dots.push_back(ui::icon(object, icons::mapDot(), {}, 0.24f));
+  for (int i = 0; i < kMapDots; ++i)
+    map.dots.push_back(ui::icon(object, icons::mapDot(), {}, 0.24f));
   ui::icon(object, icons::mapPlayer(), {}, 0.3f);
   return map;
 }
@@ -152,7 +157,8 @@ DrivingRig buildDrivingRig(const GameplayKit& kit, const RigOptions& options) {
   Object& pedals = buildPedals(panel, cockpit, options.spaceBrakes);
 
   Object& viewButton = ui::pinned(panel, "View", edge::kBottomLeft, {0.62f, 4.28f});
-  ui::shortcut(ui::iconButton(viewButton, "ViewBtn", icons::camera(), {}, {view, "nextView"}, ui::kBlue, 0.72f),
+  ui::shortcut(ui::iconButton(viewButton, "ViewBtn", icons::camera(), {}, {view, "nextView"},
+                              ui::kBlue, 0.72f),
                {Key::kC});
   MiniMap& map = buildMap(panel, options);
   kit.controller.map = map.object();
@@ -171,15 +177,18 @@ Object& addBeacon(Object& parent, Vec3 position, Color color, float radius) {
   Object& beacon = parent.addChild("Beacon", position);
   beacon.add<MapMarker>(color);
   if (radius > 0) {
-    beacon.add<MeshRenderer>(shaftOfLight(color, radius), Material{.unlit = true, .translucent = true});
+    beacon.add<MeshRenderer>(shaftOfLight(color, radius),
+                             Material{.unlit = true, .translucent = true});
   }
 
   MeshBuilder b;
   b.lathe({}, {{0, 0}, {0.85f, 1.1f}, {0.35f, 1.1f}, {0.35f, 2}, {0, 2}}, glowing(color, 0.55f), 4);
   Object& bobber = beacon.addChild("Bobber", {0, 3, 0});
-  bobber.add<Animation>().add({.name = "bob", .tracks = {swingTrack("", Channel::kMove, {}, kUp * 0.7f, 1.2f)}});
+  bobber.add<Animation>().add(
+      {.name = "bob", .tracks = {swingTrack("", Channel::kMove, {}, kUp * 0.7f, 1.2f)}});
   Object& pointer = addModel(bobber, "Pointer", b.build());
   pointer.get<MeshRenderer>().casting = Casting::kNone;
+  pointer.add<GoalPointer>();
   pointer.add<Animation>().add(spinClip({0, 90, 0}));
   return beacon;
 }

@@ -18,7 +18,7 @@
 namespace wf {
 
 inline constexpr const char* kHowToDrive =
-    "Steer on the left, pedals on the right; pull the lever down to reverse.\n"
+    "Steer on the left, drive on the right. Lever down reverses.\n"
     "Keys: arrows or WASD to drive, Shift to brake, C for the view.";
 
 struct RigOptions {

@@ -33,30 +33,55 @@ void addWheels(Suspension& suspension, Object& body, const VehicleModel& model) 
 const VehicleSpec& playerCar(int index) {
   static const std::array<VehicleSpec, kPlayerCars> kCars{{
       {art::hatchback, rgb(0xe8402f), 1100, {.topSpeed = 22, .acceleration = 7}, 2, 1.1f},
-      {art::muscleCar, rgb(0x2b78e4), 1400, {.topSpeed = 26, .acceleration = 8.5f, .lock = 38}, 1.9f, 0.85f},
-      {art::pickup, rgb(0xf58a1f), 1700, {.topSpeed = 24, .acceleration = 7.5f, .lock = 39}, 2, 0.8f},
-      {art::offRoader, rgb(0x4d9a45), 1800, {.topSpeed = 25, .acceleration = 8, .lock = 37}, 2.2f, 0.9f},
-      {art::sportsCar, rgb(0xffcf24), 1200, {.topSpeed = 30, .acceleration = 10, .lock = 37, .cornering = 13}, 2.3f, 1.25f},
+      {art::muscleCar,
+       rgb(0x2b78e4),
+       1400,
+       {.topSpeed = 26, .acceleration = 8.5f, .lock = 38},
+       1.9f,
+       0.85f},
+      {art::pickup,
+       rgb(0xf58a1f),
+       1700,
+       {.topSpeed = 24, .acceleration = 7.5f, .lock = 39},
+       2,
+       0.8f},
+      {art::offRoader,
+       rgb(0x4d9a45),
+       1800,
+       {.topSpeed = 25, .acceleration = 8, .lock = 37},
+       2.2f,
+       0.9f},
+      {art::sportsCar,
+       rgb(0xffcf24),
+       1200,
+       {.topSpeed = 30, .acceleration = 10, .lock = 37, .cornering = 13},
+       2.3f,
+       1.25f},
   }};
   return kCars[index >= 0 && index < kPlayerCars ? index : 0];
 }
 
 const VehicleSpec& truckSpec() {
-  static const VehicleSpec kTruck{
-      .model = art::flatbedTruck,
-      .paint = rgb(0x2f8fd8),
-      .mass = 5000,
-      .handling = {.topSpeed = 17, .reverseSpeed = 6, .acceleration = 4.5f, .braking = 9, .lock = 40, .cornering = 7},
-      .enginePitch = 0.62f,
-      .deck = art::kTruckDeck};
+  static const VehicleSpec kTruck{.model = art::flatbedTruck,
+                                  .paint = rgb(0x2f8fd8),
+                                  .mass = 5000,
+                                  .handling = {.topSpeed = 17,
+                                               .reverseSpeed = 6,
+                                               .acceleration = 4.5f,
+                                               .braking = 9,
+                                               .lock = 40,
+                                               .cornering = 7},
+                                  .enginePitch = 0.62f,
+                                  .deck = art::kTruckDeck};
   return kTruck;
 }
 
 Object& fitVehicle(Object& object, const VehicleSpec& spec) {
   const VehicleModel model = spec.model(spec.paint);
   const float top = spec.deck > 0 ? spec.deck : model.size.y;
-  object.add<BoxCollider>(Vec3(model.size.x, top - kClearance, model.size.z),
-                          kUp * (top + kClearance) / 2.f)
+  object
+      .add<BoxCollider>(Vec3(model.size.x, top - kClearance, model.size.z),
+                        kUp * (top + kClearance) / 2.f)
       .friction = spec.deck > 0 ? 0.8f : 0.25f;  // Slides along walls, unless it has loads to hold.
   auto& body = object.add<RigidBody>(spec.mass);
   body.centreOfMass = kUp * std::min(model.wheelRadius * 1.25f, model.size.x * 0.3f);
@@ -71,7 +96,8 @@ Object& fitVehicle(Object& object, const VehicleSpec& spec) {
   vehicle.body->get<MeshRenderer>().material().gloss = 0.25f;
   vehicle.bump = vehicle.body->add<AudioSource>(sounds::crash());
   if (model.brakeLights) {
-    vehicle.brakeLights = addModel(*vehicle.body, "BrakeLights", model.brakeLights).setActive(false);
+    vehicle.brakeLights =
+        addModel(*vehicle.body, "BrakeLights", model.brakeLights).setActive(false);
   }
 
   auto& suspension = object.add<Suspension>();

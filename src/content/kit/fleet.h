@@ -18,7 +18,7 @@ struct VehicleSpec {
   float mass = 1200;
   Handling handling;  ///< The wheelbase is taken from the model.
   float grip = 2;
-  float enginePitch = 1;  ///< 0 for no engine.
+  float enginePitch = 1;      ///< 0 for no engine.
   float lean = 0, swell = 0;  ///< See Vehicle.
   float deck = 0;  ///< If above 0, the collider ends at this height, so that loads can lie on it.
 
@@ -38,6 +38,7 @@ const VehicleSpec& truckSpec();
 /// All that is seen hangs from its child "Body", as should arms, forks and riders.
 Object& fitVehicle(Object& object, const VehicleSpec& spec);
 /// A new top-level vehicle that stands on the ground at `position`.
-Object& makeVehicle(std::string_view name, const VehicleSpec& spec, Vec3 position, float heading = 0);
+Object& makeVehicle(std::string_view name, const VehicleSpec& spec, Vec3 position,
+                    float heading = 0);
 
 }  // namespace wf

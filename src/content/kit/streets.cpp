@@ -67,7 +67,7 @@ struct RoadPainter {
       };
       if (road.marked) strip(edge - 0.45f, edge - 0.3f, art::kMarkingLevel, rgb(0xf2cf5b));
       if (road.pavement > 0) {
-        strip(edge - 0.08f, edge, art::kKerbHeight / 2, shade(kKerb, 0.6f));
+        strip(edge, edge + road.pavement, art::kAsphaltLevel, shade(kKerb, 0.65f));  // Its face.
         strip(edge, edge + kKerbWidth, art::kKerbHeight, kKerb);
         strip(edge + kKerbWidth, edge + road.pavement, art::kKerbHeight - 0.02f, art::kPaving);
       }
@@ -108,7 +108,8 @@ void addRoads(Object& parent, const std::vector<Road>& roads) {
   addToMap(parent, map.build());
 }
 
-Object& addObstacle(Object& parent, std::string_view name, MeshPtr mesh, Vec3 position, float heading) {
+Object& addObstacle(Object& parent, std::string_view name, MeshPtr mesh, Vec3 position,
+                    float heading) {
   Object& obstacle = addModel(parent, name, mesh, position, {0, heading, 0});
   obstacle.get<MeshRenderer>().casting = Casting::kStatic;
   obstacle.add<BoxCollider>(mesh->bounds.size(), mesh->bounds.centre());
@@ -128,7 +129,8 @@ void addTerrace(Object& parent, Vec3 from, Vec3 to, std::uint32_t seed, int most
     const int floors = random.integer(2, mostFloors + 1);
     style += random.integer(1, 4);
     const Vec3 place = front.beside((i + 0.5f) * width, -footprint.y / 2);
-    Object& building = addObstacle(parent, "Building", art::townBuilding(footprint, floors, style), place, heading);
+    Object& building = addObstacle(parent, "Building", art::townBuilding(footprint, floors, style),
+                                   place, heading);
     auto& walls = building.get<BoxCollider>();  // Vehicles pass under the awning.
     walls.size = {footprint.x, walls.size.y, footprint.y};
     walls.centre.z = 0;

@@ -27,7 +27,8 @@ void addRoads(Object& parent, const std::vector<Road>& roads);
 void addTerrace(Object& parent, Vec3 from, Vec3 to, std::uint32_t seed, int mostFloors = 5);
 
 /// Something that never moves, with a box collider as large as its mesh.
-Object& addObstacle(Object& parent, std::string_view name, MeshPtr mesh, Vec3 position, float heading = 0);
+Object& addObstacle(Object& parent, std::string_view name, MeshPtr mesh, Vec3 position,
+                    float heading = 0);
 /// Cones, which can be knocked over, evenly from one point to another.
 void addCones(Object& parent, Vec3 from, Vec3 to, int count);
 /// An unbroken run of solid barriers.

@@ -26,10 +26,9 @@ struct NextBay {
   std::optional<int> prop;  ///< The entry of `anim` that goes.
 };
 constexpr std::array kNextBays{
-    NextBay{4, {}, 2, 1},   NextBay{5, {}, 2, 3},    NextBay{6, {}, 2, 5, 7},
-    NextBay{7, 1, 2, 3},    NextBay{7, {}, 3, 4},    NextBay{8, 1, 2, 3, 5},
-    NextBay{8, {}, 3, 4, 6}, NextBay{9, 1, 2, 3},    NextBay{9, {}, 3, 4},
-    NextBay{10, {}, 2, 1, 1},
+    NextBay{4, {}, 2, 1}, NextBay{5, {}, 2, 3},     NextBay{6, {}, 2, 5, 7}, NextBay{7, 1, 2, 3},
+    NextBay{7, {}, 3, 4}, NextBay{8, 1, 2, 3, 5},   NextBay{8, {}, 3, 4, 6}, NextBay{9, 1, 2, 3},
+    NextBay{9, {}, 3, 4}, NextBay{10, {}, 2, 1, 1},
 };
 
 bool interrupted() { return game().gameover || game().time || game().pause; }
@@ -39,9 +38,9 @@ bool interrupted() { return game().gameover || game().time || game().pause; }
 Handlers checkDistance::handlers() const {
   using Self = checkDistance;
   static const Handler kTable[] = {
-      {"hide", &Self::hide},   {"wait", &Self::wait},   {"unhide", &Self::unhide},
-      {"wait1", &Self::wait1}, {"wait2", &Self::wait1}, {"complete", &Self::complete},
-      {"free", &Self::free},   {"free1", &Self::free1}, {"free2", &Self::free2},
+      {"hide", &Self::hide},           {"wait", &Self::wait},   {"unhide", &Self::unhide},
+      {"wait1", &Self::wait1},         {"wait2", &Self::wait1}, {"complete", &Self::complete},
+      {"free", &Self::free},           {"free1", &Self::free1}, {"free2", &Self::free2},
       {"showChart", &Self::showChart},
   };
   return kTable;

@@ -8,10 +8,10 @@ namespace wf {
 /// Wins a parking level once the vehicle has stood lined up on its object, the bay, for 3.5 s.
 class checkDistance : public Component {
  public:
-  float speed = 1.25f;   ///< The rate of filling; 0.5 from the start on.
-  Ref<Object> bar;       ///< The progress bar, shown while the vehicle is lined up in the bay.
-  Ref<Object> filling;   ///< The bar's clipped sprite.
-  Ref<Object> player;    ///< The vehicle that `unhide` releases.
+  float speed = 1.25f;  ///< The rate of filling; 0.5 from the start on.
+  Ref<Object> bar;      ///< The progress bar, shown while the vehicle is lined up in the bay.
+  Ref<Object> filling;  ///< The bar's clipped sprite.
+  Ref<Object> player;   ///< The vehicle that `unhide` releases.
   Ref<Object> map;
   Ref<Object> cambtn;    ///< The camera button, hidden at the win,
   Ref<Object> refers;    ///< as is this piece of the HUD.

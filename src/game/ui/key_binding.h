@@ -24,6 +24,7 @@ class KeyBinding : public Component {
   void onDisable() override { release(); }
 
  private:
+  bool reaches(Vec2 pixel) const;
   void press();
   void release();
   int finger() const;

@@ -16,7 +16,8 @@ void LoopRotate_X::onStart() {
 }
 
 void LoopRotate_X::onFrame() {
-  if (const CarController* bicycle = object().findAbove<CarController>()) speed = bicycle->speedMph();
+  if (const CarController* bicycle = object().findAbove<CarController>())
+    speed = bicycle->speedMph();
   if (speed < kSlowest) pauseTweens(object());
 }
 

@@ -11,8 +11,8 @@ struct View {
   float pitch;     ///< Degrees above the vehicle.
   float distance;  ///< As a multiple of the usual.
 };
-constexpr View kBehind{19, 1}, kBacking{40, 1.45f}, kOverhead{62, 2};
-constexpr float kTilt = 6;  ///< Degrees by which the view from behind looks up past the vehicle.
+constexpr View kBehind{19, 1}, kBacking{48, 1.55f}, kOverhead{65, 2};
+constexpr float kTilt = 3.5f;  ///< Degrees by which the view from behind looks up past the vehicle.
 
 constexpr Vec3 kPersonSize{0.6f, 1.8f, 0.6f};
 constexpr float kWallGap = 0.4f;
@@ -34,12 +34,13 @@ void ChaseCamera::onLateFrame() {
   const View& view = overhead_ ? kOverhead : speed < -0.3f ? kBacking : kBehind;
 
   const Vec3 focus = subject->position() + kUp * size.y;
-  const bool cut = std::exchange(followed_, subject) != subject || glm::distance(focus, focus_) > kJump;
+  const bool cut =
+      std::exchange(followed_, subject) != subject || glm::distance(focus, focus_) > kJump;
   const auto share = [&](float rate) { return cut ? 1 : smoothing(rate, gameTime().delta); };
   focus_ = {focus.x, glm::mix(focus_.y, focus.y, share(10)), focus.z};
   heading_ += angleBetween(heading_, headingOf(subject->forward())) * share(4);
   pitch_ = glm::mix(pitch_, view.pitch, share(2));
-  const float usual = 2.6f + size.z * 0.75f + size.y * 1.1f + std::max(speed, 0.f) * 0.04f;
+  const float usual = 3.4f + size.z * 0.75f + size.y * 1.1f + std::max(speed, 0.f) * 0.04f;
   distance_ = glm::mix(distance_, usual * view.distance * zoom, share(2.5f));
 
   // It comes in at once before a wall, and backs away again at leisure.

@@ -12,6 +12,12 @@ constexpr float kRim = 0.42f;  ///< Of the side, from the middle.
 
 }  // namespace
 
+void GoalPointer::onLateFrame() {
+  const Ref<Object> player = DriverSeat::drivenVehicle();
+  const float distance = player ? glm::length(flat(player->position() - object().position())) : 20;
+  object().setLocalScale(clamp01((distance - 5) / 12) * std::max(1.f, distance / 35));
+}
+
 void MiniMap::onLateFrame() {
   const Ref<Object> player = DriverSeat::drivenVehicle() ? DriverSeat::drivenVehicle() : centre;
   camera->setEnabled(player && isShown(object()));
@@ -40,7 +46,8 @@ void MiniMap::aimCamera(const Object& player) {
 
   const auto corner = [&](float sign) {
     const Vec3 point = object().toWorld(Vec3(sign, sign, 0) * side / 2.f);
-    const Vec2 fraction = Camera::interface()->toScreen(point).value_or(Vec2()) / Vec2(display().size);
+    const Vec2 fraction =
+        Camera::interface()->toScreen(point).value_or(Vec2()) / Vec2(display().size);
     return Vec2(fraction.x, 1 - fraction.y);
   };
   const Vec2 low = corner(-1), size = corner(1) - low;

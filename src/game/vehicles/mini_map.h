@@ -13,6 +13,12 @@ class MapMarker : public Listed<MapMarker> {
   Color color;
 };
 
+/// Keeps a goal's pointer large from afar, and shrinks it out of the way as the player arrives.
+class GoalPointer : public Component {
+ public:
+  void onLateFrame() override;
+};
+
 /// A square window on the map layer, centred on the player and turned the way they face.
 /// Markers beyond its reach are shown on its rim.
 class MiniMap : public Component {

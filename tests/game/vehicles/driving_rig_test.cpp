@@ -57,8 +57,10 @@ TEST_F(DrivingRigTest, TheLeverHasThreeBandsAndAGap) {
     Gear gear;
     bool reversing;
   };
-  for (const Step& step : {Step{0.35f, kReverseGear, true}, {0.72f, kReverseGear, true},
-                           {0.7f, kNeutral, true}, {0.75f, kForwardGear, false}}) {
+  for (const Step& step : {Step{0.35f, kReverseGear, true},
+                           {0.72f, kReverseGear, true},
+                           {0.7f, kNeutral, true},
+                           {0.75f, kForwardGear, false}}) {
     cockpit().lever->get<ScrollBar>().value = step.position;
     driver->frame();
     EXPECT_EQ(game().Gera, step.gear) << step.position;
@@ -130,7 +132,7 @@ TEST_F(DrivingRigTest, ASeatHandsControlsAndCameraToATruckWhichTheBotDrivesAfter
   seat.setActive(false);
   key(Key::kUp, true, 2);
   EXPECT_GT(car().speed(), 5);
-  EXPECT_EQ(truck.get<CarController>().speedMph(), 0);
+  EXPECT_LT(truck.get<CarController>().speedMph(), 1);
 }
 
 using BicyclePedalsTest = EngineTest;

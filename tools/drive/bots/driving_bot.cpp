@@ -37,7 +37,8 @@ Ref<Object> nearestQuarry(const Route& route, Vec3 from) {
     for (Ref<Object> quarry : findAllTagged(tag)) all.push_back(quarry);
   }
   if (all.empty()) return {};
-  return std::ranges::min(all, {}, [&](Ref<Object> it) { return glm::distance(it->position(), from); });
+  return std::ranges::min(all, {},
+                          [&](Ref<Object> it) { return glm::distance(it->position(), from); });
 }
 
 }  // namespace
@@ -109,7 +110,8 @@ void Chauffeur::work(Pilot::Advice advice) {
   steer(advice.steering);
 
   const float direction = advice.speed < 0 ? -1 : 1;
-  const Object& accelerator = (direction < 0 ? cockpit.reversePedal : cockpit.forwardPedal)->object();
+  const Object& accelerator =
+      (direction < 0 ? cockpit.reversePedal : cockpit.forwardPedal)->object();
   if (hands_.position(kLeverFinger)) {
     hands_.lift(kLeverFinger);
   } else if (advice.speed != 0 && !isShown(accelerator) && reachablePoint(*cockpit.lever)) {
@@ -140,8 +142,10 @@ void Chauffeur::steer(float wanted) {
   const float now = cockpit.rightPad->input - cockpit.leftPad->input;
   steeringOwed_ = glm::clamp(steeringOwed_ + wanted - now, -0.3f, 0.3f);
   const float aim = wanted + steeringOwed_;
-  hands_.hold(kSteeringFinger, cockpit.rightPad->object(), aim > std::max(now, 0.f) + 0.08f || wanted >= 1);
-  hands_.hold(kOtherSteeringFinger, cockpit.leftPad->object(), aim < std::min(now, 0.f) - 0.08f || wanted <= -1);
+  hands_.hold(kSteeringFinger, cockpit.rightPad->object(),
+              aim > std::max(now, 0.f) + 0.08f || wanted >= 1);
+  hands_.hold(kOtherSteeringFinger, cockpit.leftPad->object(),
+              aim < std::min(now, 0.f) - 0.08f || wanted <= -1);
 }
 
 Routine playDriving(Hands& hands) {

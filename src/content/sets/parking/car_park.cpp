@@ -15,19 +15,33 @@ constexpr float kRingWidth = 12, kGateWidth = 9;
 constexpr Vec2 kFronts = kRing + kRingWidth / 2 + 4.f;  ///< Where the houses stand.
 
 void addStreets(Object& root) {
-  const Polyline ring({{-kRing.x, 0, -kRing.y}, {kRing.x, 0, -kRing.y}, {kRing.x, 0, kRing.y}, {-kRing.x, 0, kRing.y}},
+  const Polyline ring({{-kRing.x, 0, -kRing.y},
+                       {kRing.x, 0, -kRing.y},
+                       {kRing.x, 0, kRing.y},
+                       {-kRing.x, 0, kRing.y}},
                       11, true);
   const float kerb = kRingWidth / 2 - 0.1f;
-  addRoads(root,
-           {{.line = ring, .width = kRingWidth, .pavement = 4, .lampSpacing = 44},
-            {.line = {{{-kLot.x, 0, 0}, {kLot.x, 0, 0}}}, .width = 2 * kLot.y, .pavement = 0, .marked = false},
-            {.line = {{{0, 0, kerb - kRing.y - 4}, {0, 0, -kLot.y}}}, .width = kGateWidth, .pavement = 1.5f},
-            {.line = {{{kRing.x - kerb + 4, 0, kAisle}, {kLot.x, 0, kAisle}}}, .width = kGateWidth, .pavement = 1.5f}});
-  for (const float x : {-14.f, 40.f}) addModel(root, "Crossing", art::crossing(kRingWidth), {x, 0, -kRing.y}, {0, 90, 0});
+  addRoads(root, {{.line = ring, .width = kRingWidth, .pavement = 4, .lampSpacing = 44},
+                  {.line = {{{-kLot.x, 0, 0}, {kLot.x, 0, 0}}},
+                   .width = 2 * kLot.y,
+                   .pavement = 0,
+                   .marked = false},
+                  {.line = {{{0, 0, kerb - kRing.y - 4}, {0, 0, -kLot.y}}},
+                   .width = kGateWidth,
+                   .pavement = 1.5f},
+                  {.line = {{{kRing.x - kerb + 4, 0, kAisle}, {kLot.x, 0, kAisle}}},
+                   .width = kGateWidth,
+                   .pavement = 1.5f}});
+  for (const float x : {-14.f, 40.f})
+    addModel(root, "Crossing", art::crossing(kRingWidth), {x, 0, -kRing.y}, {0, 90, 0});
 
   // The terraces close the town in: each runs past the end of the next.
-  const Vec3 corners[] = {{kFronts.x, 0, kFronts.y}, {kFronts.x, 0, -kFronts.y}, {-kFronts.x, 0, -kFronts.y}, {-kFronts.x, 0, kFronts.y}};
-  for (int side = 0; side < 4; ++side) addTerrace(root, corners[side], corners[(side + 1) % 4], side + 1, 4);
+  const Vec3 corners[] = {{kFronts.x, 0, kFronts.y},
+                          {kFronts.x, 0, -kFronts.y},
+                          {-kFronts.x, 0, -kFronts.y},
+                          {-kFronts.x, 0, kFronts.y}};
+  for (int side = 0; side < 4; ++side)
+    addTerrace(root, corners[side], corners[(side + 1) % 4], side + 1, 4);
 }
 
 void paintBays(Object& root) {
@@ -36,7 +50,8 @@ void paintBays(Object& root) {
   for (const Vec3& bay : allBays()) {
     const auto inBay = b.at(bay + kUp * art::kMarkingLevel);
     b.mirrored([&] { b.patch({half.x, 0, 0}, {0.14f, kBaySize.y}, art::kRoadPaint); });
-    b.patch({0, 0, std::abs(bay.z) > kAisle ? glm::sign(bay.z) * half.y : -bay.z}, {kBaySize.x, 0.14f}, art::kRoadPaint);
+    b.patch({0, 0, std::abs(bay.z) > kAisle ? glm::sign(bay.z) * half.y : -bay.z},
+            {kBaySize.x, 0.14f}, art::kRoadPaint);
   }
   for (const float z : {-kAisle, kAisle}) {
     for (const float x : {-16.f, 8.f}) {
@@ -59,22 +74,37 @@ void plantHedges(art::Scenery& scenery) {
   b.block({0, 0.2f, 0}, {kLength, 0.85f, 1}, topped(rgb(0x3f8f38), art::kLeaf), {0.97f, 0.75f});
   const MeshPtr hedge = b.build();
   const Vec2 edge = kLot + 0.6f;
-  scenery.line(hedge, kLength, {{-kGate, -edge.y}, -edge, {-edge.x, edge.y}, edge, {edge.x, kAisle + kGate}}, art::Solid::kBox);
-  scenery.line(hedge, kLength, {{kGate, -edge.y}, {edge.x, -edge.y}, {edge.x, kAisle - kGate}}, art::Solid::kBox);
+  scenery.line(hedge, kLength,
+               {{-kGate, -edge.y}, -edge, {-edge.x, edge.y}, edge, {edge.x, kAisle + kGate}},
+               art::Solid::kBox);
+  scenery.line(hedge, kLength, {{kGate, -edge.y}, {edge.x, -edge.y}, {edge.x, kAisle - kGate}},
+               art::Solid::kBox);
 }
 
 void plantGreen(art::Scenery& scenery) {
   const auto onLawn = [](Vec2 place) {
     const Vec2 out = glm::abs(place);
-    const bool atGate = (out.x < 8 && place.y < 0) || (place.x > 0 && std::abs(place.y - kAisle) < 8);
-    return !atGate && glm::any(glm::greaterThan(out, kLot + 3.f)) && glm::all(glm::lessThan(out, kRing - 12.f));
+    const bool atGate =
+        (out.x < 8 && place.y < 0) || (place.x > 0 && std::abs(place.y - kAisle) < 8);
+    return !atGate && glm::any(glm::greaterThan(out, kLot + 3.f)) &&
+           glm::all(glm::lessThan(out, kRing - 12.f));
   };
-  scenery.scatter({.models = {art::broadleafTree(0), art::broadleafTree(1, rgb(0x8cc63f)), art::fruitTree(2, rgb(0xffc4dc))},
-                   .count = 30, .inner = 24, .outer = 50, .solid = art::Solid::kTrunk, .allowed = onLawn});
-  scenery.scatter({.models = {art::bush(0), art::flowers(art::kSaffron), art::flowers(art::kScarlet)},
-                   .count = 36, .inner = 24, .outer = 50, .allowed = onLawn});
+  scenery.scatter({.models = {art::broadleafTree(0), art::broadleafTree(1, rgb(0x8cc63f)),
+                              art::fruitTree(2, rgb(0xffc4dc))},
+                   .count = 30,
+                   .inner = 24,
+                   .outer = 50,
+                   .solid = art::Solid::kTrunk,
+                   .allowed = onLawn});
+  scenery.scatter(
+      {.models = {art::bush(0), art::flowers(art::kSaffron), art::flowers(art::kScarlet)},
+       .count = 36,
+       .inner = 24,
+       .outer = 50,
+       .allowed = onLawn});
   for (const float x : {-22.f, 22.f}) {
-    for (const float heading : {90.f, -90.f}) scenery.place(art::lampPost(), {x, 0, 0}, heading, 1, art::Solid::kTrunk);
+    for (const float heading : {90.f, -90.f})
+      scenery.place(art::lampPost(), {x, 0, 0}, heading, 1, art::Solid::kTrunk);
   }
 }
 

@@ -29,7 +29,10 @@ Array<Course> legsOf(const Level& row) {
   std::ranges::transform(row.backward, std::back_inserter(backward), onGround);
   Array<Course> legs{{.line = {forward, kTurningRadius}, .speed = kParkingSpeed, .stop = true}};
   if (!row.backward.empty()) {
-    legs.push_back({.line = {backward, kTurningRadius}, .speed = kBackingSpeed, .reverse = true, .stop = true});
+    legs.push_back({.line = {backward, kTurningRadius},
+                    .speed = kBackingSpeed,
+                    .reverse = true,
+                    .stop = true});
   }
   return legs;
 }
@@ -50,7 +53,8 @@ MeshPtr bayMarker() {
 }
 
 void parkOtherCars(Object& root, const Level& row, const Object& bay) {
-  constexpr std::array kPaints{0xe9ecef, 0x3b4654, 0x9b3fb5, 0x21a5a0, 0xb8bec6, 0xd94f7c, 0x8fc93a};
+  constexpr std::array kPaints{0xe9ecef, 0x3b4654, 0x9b3fb5, 0x21a5a0,
+                               0xb8bec6, 0xd94f7c, 0x8fc93a};
   std::vector<MeshPtr> cars;
   for (const int paint : kPaints) {
     cars.push_back(art::parked(playerCar(cars.size() % kPlayerCars).model(rgb(paint))));
@@ -71,7 +75,8 @@ void parkOtherCars(Object& root, const Level& row, const Object& bay) {
 
 void addObstacles(Object& root, const Level& row) {
   for (const auto& [from, to] : row.cones) {
-    addCones(root, onGround(from), onGround(to), static_cast<int>(glm::distance(from, to) / kConeSpacing) + 1);
+    addCones(root, onGround(from), onGround(to),
+             static_cast<int>(glm::distance(from, to) / kConeSpacing) + 1);
   }
   for (const auto& [from, to] : row.barriers) addBarriers(root, onGround(from), onGround(to));
 }
@@ -90,11 +95,13 @@ void wireBay(Object& bay, const GameplayKit& kit, const DrivingRig& rig, Object&
   test.parkingmt = {marker.materials[0]};
 
   Object& top = ui::pinned(rig.panel, "Progress", edge::kTop, {0, -1.45f});
-  test.filling = ui::bar(top, "ParkingBar", {}, {3.6f, 0.42f}, ui::kGreen, icons::parking()).object();
+  test.filling =
+      ui::bar(top, "ParkingBar", {}, {3.6f, 0.42f}, ui::kGreen, icons::parking()).object();
   test.bar = test.filling->parent()->setActive(false);
 
   Object& corner = ui::pinned(rig.panel, "Recover", edge::kBottomLeft, {0.62f, 5.26f});
-  test.refers = ui::iconButton(corner, "refresh", icons::replay(), {}, {car, "recover"}, ui::kBlue, 0.72f);
+  test.refers =
+      ui::iconButton(corner, "refresh", icons::replay(), {}, {car, "recover"}, ui::kBlue, 0.72f);
   test.cambtn = rig.viewButton;
   test.map = rig.map;
   test.controls.assign(kControlsHiddenAtWin, rig.panel);
@@ -107,7 +114,8 @@ void wireBay(Object& bay, const GameplayKit& kit, const DrivingRig& rig, Object&
 
 void buildGameplay() {
   const Level& row = level(game().i_CurrentLevel);
-  const GameplayKit kit = buildGameplayKit({.goal = std::string(row.goal), .howToPlay = kHowToDrive});
+  const GameplayKit kit =
+      buildGameplayKit({.goal = std::string(row.goal), .howToPlay = kHowToDrive});
   const DrivingRig rig = buildDrivingRig(kit, {.mapReach = 38});
   kit.controller.skyboxes.assign(kEnvironments, art::paletteOf(art::Land::kFarm).sky);
   Object& town = makeObject("Town");
