@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "content/art/icons.h"
 #include "content/sets/parking/parking.h"
 #include "game/state/game_manager.h"
 #include "game/state/progress.h"
@@ -23,7 +24,8 @@ std::span<const MissionSet> missionSets() {
                  .title = "Parking",
                  .blurb = "Ten bays, each tighter than the last.",
                  .levels = parking::kLevels,
-                 .buildGameplay = parking::buildGameplay},
+                 .buildGameplay = parking::buildGameplay,
+                 .icon = icons::parking},
   };
   return kSets;
 }

@@ -7,7 +7,8 @@ namespace {
 
 // Shares of what the car can do, which leave room for a slow hand on the controls.
 constexpr float kCorneringUsed = 0.55f, kBrakingUsed = 0.35f;
-constexpr float kLost = 15;  ///< Further than this from its place on the line, it joins anew.
+constexpr float kYawRate = 0.55f;  ///< Radians a second; the steering cannot keep up with more.
+constexpr float kLost = 15;        ///< Further than this from its place on the line, it joins anew.
 constexpr float kCloseEnough = 0.3f;
 constexpr float kPatience = 1.5f, kBackingSeconds = 1.4f, kBackingSpeed = 4;
 
@@ -25,7 +26,8 @@ float arcThrough(const CarController& car, Vec3 point) {
 }
 
 float speedInBend(const Handling& handling, float curvature) {
-  return std::sqrt(handling.cornering * kCorneringUsed / std::max(std::abs(curvature), 1e-4f));
+  const float radius = 1 / std::max(std::abs(curvature), 1e-4f);
+  return std::min(std::sqrt(handling.cornering * kCorneringUsed * radius), 1 + kYawRate * radius);
 }
 
 float speedToSlowFrom(const Handling& handling, float endSpeed, float distance) {
