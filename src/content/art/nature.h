@@ -31,7 +31,7 @@ MeshPtr fallenLog();                                  ///< 3 long in x, 0.6 high
 MeshPtr rock(Land land, int variant = 0);
 /// A stack of strata with a flat top, `size` wide, high and deep.
 MeshPtr cliff(Land land, Vec3 size, int variant = 0);
-/// A hill, a mesa or a snowy peak for the skyline: about 150 across and 35 to 85 high.
+/// A hill, a mesa or a snowy peak for the skyline: about 150 across and 30 to 70 high.
 MeshPtr landform(Land land, int variant = 0);
 
 }  // namespace wf::art

@@ -47,7 +47,7 @@ MeshPtr rock(Land land, int variant) {
   b.jitter = 0.06f;
   const Color stone = paletteOf(land).rock;
   const Coat coat = topped(stone, land == Land::kSnow ? kSnow : shade(stone, 1.1f), 0.6f);
-  b.at({variant % 7 * 0.02f, 0.3f, 0})->ball({}, {0.85f, 0.72f, 0.72f}, coat);
+  b.at({variant % 7 * 0.02f, 0.3f, 0}, {33, 0, 8})->ball({}, {0.95f, 0.75f, 0.8f}, coat);
   if (variant % 2 == 0) b.ball({0.75f, 0.1f, 0.35f}, 0.36f, coat);
   return b.build();
 }
@@ -78,9 +78,9 @@ MeshPtr landform(Land land, int variant) {
     crag(b, {{1.1f, -0.4f}, {0.62f, 0.38f}, {0.56f, 0.6f}, {0.55f, 0.82f}, {0.5f, 1}, {0, 1}}, size,
          10, 0.06f, variant, strata(land, size.y / 4.4f));
   } else if (land == Land::kSnow) {
-    crag(b, {{1.1f, -0.15f}, {0.72f, 0.25f}, {0.46f, 0.5f}, {0.24f, 0.74f}, {0, 1}}, {190, 85, 170},
+    crag(b, {{1.1f, -0.15f}, {0.72f, 0.25f}, {0.46f, 0.5f}, {0.24f, 0.74f}, {0, 1}}, {190, 72, 170},
          9, 0.2f, variant, [&](Vec3 centre, Vec3 normal) {
-           return centre.y / 85 + normal.y > 1.14f ? kSnow : palette.rock;
+           return centre.y / 72 + normal.y > 1.08f ? kSnow : palette.rock;
          });
   } else {
     crag(b, {{1.1f, -0.3f}, {0.76f, 0.3f}, {0.5f, 0.68f}, {0.24f, 0.93f}, {0, 1}},

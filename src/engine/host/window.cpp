@@ -139,9 +139,9 @@ class Window : public Host {
   void weighQuality(Seconds work) {
     constexpr Seconds kSlowest(1.f / 29);
     lateFrames_ = std::max(lateFrames_ + (work > kSlowest ? 1 : -1), 0);
-    if (lateFrames_ < kLateFramesBorne || !surface_.device().multisampling) return;
-    surface_.device().multisampling = false;
-    logDebug("frames are late: multisampling is off");
+    if (lateFrames_ < kLateFramesBorne || !surface_.device().smoothsEdges) return;
+    surface_.device().smoothsEdges = false;
+    logDebug("frames are late: edges are no longer smoothed");
   }
 
   Surface surface_;

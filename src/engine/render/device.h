@@ -14,7 +14,7 @@ class Device {
   ~Device();
 
   /// Smooths the edges in the world. It is the first thing to give up on a slow machine.
-  bool multisampling = true;
+  bool smoothsEdges = true;
 
   /// Draws every camera into a frame of the display's size.
   DrawStats draw();

@@ -4,11 +4,17 @@
 
 #include "engine/core/display.h"
 #include "engine/render/gl/scene_painter.h"
+#include "engine/render/gl/shaders.h"
 
 namespace wf {
 namespace {
 
-constexpr int kSamples = 4;
+/// Multisampling is nearly free on a graphics chip, but more than doubles the work without one.
+int affordableSamples() {
+  const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const auto named = [&](std::string_view name) { return renderer.find(name) != renderer.npos; };
+  return named("llvmpipe") || named("softpipe") ? 0 : 4;
+}
 
 bool fillsScreen(const Camera* camera) {
   return camera->layer != Layer::kInterface && camera->viewport == Rect{};
@@ -33,15 +39,34 @@ const gl::Target& fitted(std::optional<gl::Target>& target, int samples) {
 
 struct Device::Parts {
   gl::ScenePainter painter;
-  std::optional<gl::Target> frame, multisampled;
+  std::optional<gl::Target> frame, jagged;
+  const int samples = affordableSamples();
+  gl::Program edgeFilter{gl::kScreenVertex, gl::kEdgeFragment};
+
+  void drawSmoothed(const Camera& camera);
 };
+
+void Device::Parts::drawSmoothed(const Camera& camera) {
+  painter.draw(camera, fitted(jagged, samples));
+  if (samples > 0) {
+    gl::copyPixels(jagged->framebuffer, frame->framebuffer, {}, frame->size, GL_COLOR_BUFFER_BIT);
+    return;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, frame->framebuffer);
+  glBindTexture(GL_TEXTURE_2D, jagged->picture);
+  edgeFilter.use();
+  edgeFilter.set("pixel", 1.f / Vec2(frame->size));
+  glFrontFace(GL_CW);
+  glDisable(GL_DEPTH_TEST);
+  gl::coverViewport(painter.stats());
+  glEnable(GL_DEPTH_TEST);
+}
 
 Device::Device() : parts_(std::make_unique<Parts>()) {}
 Device::~Device() = default;
 
 DrawStats Device::draw() {
   const gl::Target& frame = fitted(parts_->frame, 0);
-  if (!multisampling) parts_->multisampled.reset();
   parts_->painter.beginFrame();
 
   const std::vector<const Camera*> cameras = uncoveredCameras();
@@ -51,11 +76,10 @@ DrawStats Device::draw() {
     glClear(GL_COLOR_BUFFER_BIT);
   }
   for (const Camera* camera : cameras) {
-    const bool smoothed = multisampling && fillsScreen(camera);
-    const gl::Target& target = smoothed ? fitted(parts_->multisampled, kSamples) : frame;
-    parts_->painter.draw(*camera, target);
-    if (smoothed) {
-      gl::copyPixels(target.framebuffer, frame.framebuffer, {}, frame.size, GL_COLOR_BUFFER_BIT);
+    if (smoothsEdges && fillsScreen(camera)) {
+      parts_->drawSmoothed(*camera);
+    } else {
+      parts_->painter.draw(*camera, frame);
     }
   }
   return parts_->painter.stats();

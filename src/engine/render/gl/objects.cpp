@@ -42,6 +42,13 @@ void copyPixels(GLuint from, GLuint to, glm::ivec2 low, glm::ivec2 high, GLbitfi
                     GL_NEAREST);
 }
 
+void coverViewport(DrawStats& stats) {
+  glBindVertexArray(0);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++stats.triangles;
+  ++stats.drawCalls;
+}
+
 Target::Target(glm::ivec2 size, int samples) : size(size) {
   const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
@@ -49,7 +56,16 @@ Target::Target(glm::ivec2 size, int samples) : size(size) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
   };
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  attach(color_, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+  if (samples > 0) {
+    attach(color_, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+  } else {
+    glBindTexture(GL_TEXTURE_2D, picture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture, 0);
+  }
   attach(depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     throw std::runtime_error(fmt::format("cannot draw at {}x{}", size.x, size.y));

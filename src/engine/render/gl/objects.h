@@ -32,6 +32,9 @@ using Framebuffer = Name<glGenFramebuffers, glDeleteFramebuffers>;
 /// Copies a rectangle of pixels to the same place in another framebuffer.
 void copyPixels(GLuint from, GLuint to, glm::ivec2 low, glm::ivec2 high, GLbitfield buffers);
 
+/// Runs a program made with kScreenVertex over every pixel.
+void coverViewport(DrawStats& stats);
+
 /// Colour and depth to draw into.
 class Target {
  public:
@@ -39,6 +42,7 @@ class Target {
 
   const glm::ivec2 size;
   const Framebuffer framebuffer;
+  const TextureName picture;  ///< Holds the colour, unless that is multisampled.
 
  private:
   Name<glGenRenderbuffers, glDeleteRenderbuffers> color_, depth_;

@@ -13,7 +13,7 @@ class ScenePainter {
  public:
   void beginFrame();
   void draw(const Camera& camera, const Target& target);
-  DrawStats stats() const { return stats_; }
+  DrawStats& stats() { return stats_; }
 
  private:
   struct Pass {

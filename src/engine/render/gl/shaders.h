@@ -41,7 +41,7 @@ void main() {
   // The slant lets two shaded walls that meet at a corner differ.
   vec3 ambient = mix(groundLight, skyLight, normal.y * 0.5 + 0.5) * (0.9 + 0.1 * facing);
   shaded = vec4(paint.rgb * mix(ambient, vec3(1.0), glow), 1.0);
-  sunlit = paint.rgb * sunlight * (0.62 * direct * (1.7 - 0.7 * direct) * (1.0 - glow));
+  sunlit = paint.rgb * sunlight * (0.54 * direct * (1.7 - 0.7 * direct) * (1.0 - glow));
 #if SHINY
   vec3 toEye = -normalize(place);
   float grazing = 1.0 - abs(dot(normal, toEye));
@@ -131,7 +131,8 @@ void main() {
 }
 )";
 
-inline constexpr auto kSkyVertex = R"(
+/// One triangle that covers the viewport, behind everything.
+inline constexpr auto kScreenVertex = R"(
 uniform mat3 toRay;
 out vec3 ray;
 
@@ -157,7 +158,7 @@ void main() {
   float height = max(direction.y, 0.0);
   float low = 1.0 - height;
   low *= low;
-  vec3 air = mix(zenith, fogColor, low * low * (0.35 + 0.65 * low));
+  vec3 air = mix(zenith, fogColor, low * low);
 
   // Nothing but the fog's own colour may touch the horizon, where the ground fades into it.
   float aloft = min(height * 11.0, 1.0);
@@ -171,15 +172,33 @@ void main() {
   air += clamp((sunward - 0.9991) * 5000.0, 0.0, 1.0) * aloft;
 
   // Red is the density of the cloud, and green how it thins toward its lit edge.
-  vec2 ceiling = direction.xz / (height + 0.08 + 0.022 * ls_distScale);
-  vec2 noise = textureLod(mainTexture, ceiling * ls_cloudscale * 0.055 + ls_time * vec2(0.006, 0.002), 0.0).rg;
+  vec2 ceiling = direction.xz / (height + 0.04 + 0.012 * ls_distScale);
+  vec2 noise = textureLod(mainTexture, ceiling * ls_cloudscale * 0.034 + ls_time * vec2(0.006, 0.002), 0.0).rg;
   float depth = (noise.r - (0.78 - 0.5 * cloudCover)) * ls_cloudthickness;
-  float cover = clamp(depth * (4.0 + 22.0 * ls_cloudsharpness), 0.0, 1.0);
+  float cover = clamp(depth * (5.0 + 40.0 * ls_cloudsharpness), 0.0, 1.0);
   float shade = clamp((depth * 2.2 + (noise.g - 0.5) * 1.6) * ls_shadowscale, 0.0, 1.0);
   vec3 lit = min(cloudColor * ls_cloudcolor.rgb * (0.6 + 0.125 * ls_cloudintensity), 1.0);
   vec3 cloud = mix(lit, mix(zenith, fogColor, 0.65), 0.8 * shade);
   cloud += sunlight * (0.25 * ls_cloudscattering * halo);
   result = vec4(mix(air, cloud, 0.94 * cover * aloft * aloft), 1.0);
+}
+)";
+
+/// Finds the run of an edge and blurs along it. Pixels are shaded in squares of four; each fetches
+/// the one beyond its own corner, and the derivatives share the four among them.
+inline constexpr auto kEdgeFragment = R"(
+uniform sampler2D mainTexture;
+uniform vec2 pixel;
+out vec4 result;
+
+void main() {
+  ivec2 at = ivec2(gl_FragCoord.xy);
+  ivec2 beyond = clamp(at + (at & 1) * 2 - 1, ivec2(0), textureSize(mainTexture, 0) - 1);
+  float brightness = dot(texelFetch(mainTexture, beyond, 0).rgb, vec3(0.7, 1.0, 0.3));
+  vec2 along = vec2(-dFdy(brightness), dFdx(brightness));
+  vec2 reach = clamp(along / (min(abs(along.x), abs(along.y)) + 0.04), -4.0, 4.0) * 0.3;
+  result = 0.5 * (textureLod(mainTexture, (gl_FragCoord.xy + reach) * pixel, 0.0) +
+                  textureLod(mainTexture, (gl_FragCoord.xy - reach) * pixel, 0.0));
 }
 )";
 

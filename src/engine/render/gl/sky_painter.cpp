@@ -22,14 +22,14 @@ const std::array<CloudValue, 8> kFairWeather{{{"ls_cloudscale", glm::vec4(4)},
 constexpr float kCloudDrift = 0.5f;
 
 TexturePtr makeCloudNoise() {
-  constexpr int kSide = 384;
+  constexpr int kSide = 512;
   std::vector<float> density;
   for (int i = 0; i < kSide * kSide; ++i) {
     const Vec2 at = Vec2(i % kSide, i / kSide) / static_cast<float>(kSide);
     const auto octave = [&](float cells) { return glm::perlin(at * cells, Vec2(cells)); };
     // Folded noise gives the rounded heaps.
-    density.push_back(0.43f + 0.36f * octave(6) + 0.2f * std::abs(octave(14)) +
-                      0.09f * std::abs(octave(33)));
+    density.push_back(0.42f + 0.34f * octave(8) + 0.22f * std::abs(octave(19)) +
+                      0.12f * std::abs(octave(47)));
   }
   auto texture = std::make_shared<Texture>(Texture{kSide, kSide, {}, true});
   for (int i = 0; i < kSide * kSide; ++i) {
@@ -69,7 +69,7 @@ void Lighting::describeTo(const Program& program) const {
   for (const auto& [name, value] : shaderGlobals().values) program.set(name, value);
 }
 
-SkyPainter::SkyPainter() : program_(kSkyVertex, kSkyFragment), clouds_(makeCloudNoise()) {}
+SkyPainter::SkyPainter() : program_(kScreenVertex, kSkyFragment), clouds_(makeCloudNoise()) {}
 
 void SkyPainter::draw(const View& view, const Lighting& lighting, Uploads& uploads,
                       DrawStats& stats) const {
@@ -83,10 +83,7 @@ void SkyPainter::draw(const View& view, const Lighting& lighting, Uploads& uploa
   const Vec2 spread = view.orthographic ? glm::normalize(view.halfExtent) : view.halfExtent;
   program_.set("toRay", glm::mat3(view.axes[0] * spread.x, view.axes[1] * spread.y, view.axes[2]));
   uploads.bind(clouds_);
-  glBindVertexArray(0);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
-  ++stats.triangles;
-  ++stats.drawCalls;
+  coverViewport(stats);
 }
 
 }  // namespace wf::gl
