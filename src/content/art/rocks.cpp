@@ -80,7 +80,8 @@ MeshPtr landform(Land land, int variant) {
   } else if (land == Land::kSnow) {
     crag(b, {{1.1f, -0.15f}, {0.72f, 0.25f}, {0.46f, 0.5f}, {0.24f, 0.74f}, {0, 1}}, {190, 72, 170},
          9, 0.2f, variant, [&](Vec3 centre, Vec3 normal) {
-           return centre.y / 72 + normal.y > 1.08f ? kSnow : palette.rock;
+           const float drift = 0.45f * swell({centre.x, centre.z}, 13);
+           return centre.y / 72 + normal.y + drift > 1.1f ? kSnow : palette.rock;
          });
   } else {
     crag(b, {{1.1f, -0.3f}, {0.76f, 0.3f}, {0.5f, 0.68f}, {0.24f, 0.93f}, {0, 1}},

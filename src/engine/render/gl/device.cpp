@@ -55,7 +55,7 @@ void Device::Parts::drawSmoothed(const Camera& camera) {
   glBindFramebuffer(GL_FRAMEBUFFER, frame->framebuffer);
   glBindTexture(GL_TEXTURE_2D, jagged->picture);
   edgeFilter.use();
-  edgeFilter.set("pixel", 1.f / Vec2(frame->size));
+  edgeFilter.set("lastPixel", Vec2(frame->size - 1));
   glFrontFace(GL_CW);
   glDisable(GL_DEPTH_TEST);
   gl::coverViewport(painter.stats());

@@ -184,21 +184,27 @@ void main() {
 }
 )";
 
-/// Finds the run of an edge and blurs along it. Pixels are shaded in squares of four; each fetches
-/// the one beyond its own corner, and the derivatives share the four among them.
+/// Finds the run of an edge from the four corners about a pixel, and blurs along it. It reads whole
+/// pixels only: on a software rasteriser one filtered look-up costs as much as five of these.
 inline constexpr auto kEdgeFragment = R"(
 uniform sampler2D mainTexture;
-uniform vec2 pixel;
+uniform vec2 lastPixel;
 out vec4 result;
 
+vec3 beside(vec2 offset) {
+  return texelFetch(mainTexture, ivec2(clamp(gl_FragCoord.xy + offset, vec2(0.0), lastPixel)), 0).rgb;
+}
+
 void main() {
-  ivec2 at = ivec2(gl_FragCoord.xy);
-  ivec2 beyond = clamp(at + (at & 1) * 2 - 1, ivec2(0), textureSize(mainTexture, 0) - 1);
-  float brightness = dot(texelFetch(mainTexture, beyond, 0).rgb, vec3(0.7, 1.0, 0.3));
-  vec2 along = vec2(-dFdy(brightness), dFdx(brightness));
-  vec2 reach = clamp(along / (min(abs(along.x), abs(along.y)) + 0.04), -4.0, 4.0) * 0.3;
-  result = 0.5 * (textureLod(mainTexture, (gl_FragCoord.xy + reach) * pixel, 0.0) +
-                  textureLod(mainTexture, (gl_FragCoord.xy - reach) * pixel, 0.0));
+  const vec3 kBrightness = vec3(0.35, 0.5, 0.15);
+  vec3 high = beside(vec2(1.0)), low = beside(vec2(-1.0));
+  vec3 right = beside(vec2(1.0, -1.0)), left = beside(vec2(-1.0, 1.0));
+  float rising = dot(high - low, kBrightness), falling = dot(right - left, kBrightness);
+  vec2 along = vec2(falling - rising, falling + rising);
+  float strength = max(abs(along.x), abs(along.y));
+  vec2 reach = along / (strength + 0.001);
+  vec3 blurred = 0.44 * (beside(reach) + beside(-reach)) + 0.03 * (high + low + right + left);
+  result = vec4(mix(beside(vec2(0.0)), blurred, min(strength * 7.0, 0.6)), 1.0);
 }
 )";
 

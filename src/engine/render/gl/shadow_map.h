@@ -48,7 +48,7 @@ class ShadowMap {
 
   Program program_;
   Sheet map_{2}, clean_{1};
-  Square near_{42, 0}, far_{230, 1};
+  Square near_{36, 0}, far_{190, 1};
   Quat sun_;
   std::optional<std::size_t> staticsDrawn_;  ///< A hash of the static casters and their poses.
   Bounds soiled_;  ///< The part of the fine square, in clip space, that has moving casters in it.
