@@ -72,12 +72,12 @@ Object& buildBanner(Object& parent) {
 /// A tip on a panel over the whole screen. Returns the panel; its parent is the whole view.
 Object& buildCard(Object& parent, std::string_view name, std::string_view title, Color color) {
   Object& cover = ui::blocker(parent, name, 0.88f, kCardDepth).setActive(false);
-  Object& card = ui::panel(cover, "Card", {0, -0.25f}, {6.6f, 4.9f}, title, color);
+  Object& card = ui::panel(cover, "Card", {0, -0.25f}, {7.6f, 4.9f}, title, color);
   ui::picture(card, ui::skin::rays(), {0, 0.55f}, Vec2(3.1f), ui::kGold);
   Sprite& icon = ui::icon(card, nullptr, {0, 0.55f}, 1.9f);
   cover.add<TipView>(icon, ui::paragraph(card, "", {0, -1.25f}, {5.4f, 1}, 0.38f), 0);
   ui::shortcut(
-      ui::iconButton(card, "CloseAd", icons::cross(), {3.3f, 2.4f}, {parent, "closeAd"}, ui::kRed),
+      ui::iconButton(card, "CloseAd", icons::cross(), {3.75f, 2.35f}, {parent, "closeAd"}, ui::kRed),
       {Key::kEscape, Key::kEnter});
   return card;
 }

@@ -5,6 +5,7 @@
 
 #include "content/art/icons.h"
 #include "content/sets/parking/parking.h"
+#include "content/sets/workshop/workshop.h"
 #include "game/state/game_manager.h"
 #include "game/state/progress.h"
 
@@ -26,6 +27,7 @@ std::span<const MissionSet> missionSets() {
                  .levels = parking::kLevels,
                  .buildGameplay = parking::buildGameplay,
                  .icon = icons::parking},
+      MissionSet{.name = "workshop", .levels = workshop::exhibitCount(), .buildGameplay = workshop::buildGameplay},
   };
   return kSets;
 }
