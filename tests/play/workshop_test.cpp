@@ -10,7 +10,8 @@ using Workshop = LevelTest;
 TEST_P(Workshop, RunsAMinuteTakesEveryButtonAndLeadsOn) {
   launch({.set = "workshop", .level = GetParam()}).wait(60);
   for (const VisibleButton& button : visibleButtons()) {
-    if (!button.handler.ends_with("Exhibit") && button.handler != "leaveWorkshop") driver->pressWhenReady(button.handler);
+    if (!button.handler.ends_with("Exhibit") && button.handler != "leaveWorkshop")
+      driver->pressWhenReady(button.handler);
   }
   driver->pressWhenReady("stepExhibit", 1);
   EXPECT_EQ(game().i_CurrentLevel, GetParam() % workshop::exhibitCount() + 1);

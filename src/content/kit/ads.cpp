@@ -76,9 +76,9 @@ Object& buildCard(Object& parent, std::string_view name, std::string_view title,
   ui::picture(card, ui::skin::rays(), {0, 0.55f}, Vec2(3.1f), ui::kGold);
   Sprite& icon = ui::icon(card, nullptr, {0, 0.55f}, 1.9f);
   cover.add<TipView>(icon, ui::paragraph(card, "", {0, -1.25f}, {5.4f, 1}, 0.38f), 0);
-  ui::shortcut(
-      ui::iconButton(card, "CloseAd", icons::cross(), {3.75f, 2.35f}, {parent, "closeAd"}, ui::kRed),
-      {Key::kEscape, Key::kEnter});
+  ui::shortcut(ui::iconButton(card, "CloseAd", icons::cross(), {3.75f, 2.35f}, {parent, "closeAd"},
+                              ui::kRed),
+               {Key::kEscape, Key::kEnter});
   return card;
 }
 

@@ -27,7 +27,9 @@ std::span<const MissionSet> missionSets() {
                  .levels = parking::kLevels,
                  .buildGameplay = parking::buildGameplay,
                  .icon = icons::parking},
-      MissionSet{.name = "workshop", .levels = workshop::exhibitCount(), .buildGameplay = workshop::buildGameplay},
+      MissionSet{.name = "workshop",
+                 .levels = workshop::exhibitCount(),
+                 .buildGameplay = workshop::buildGameplay},
   };
   return kSets;
 }

@@ -115,6 +115,21 @@ TEST_F(Scenery, ASwingStartedFromOutsideReplacesTheSpin) {
   }
 }
 
+TEST_F(Scenery, CompanionsJoinOnlyOnTheirLevelAndInTheirPhase) {
+  for (bool due : {false, true}) {
+    game().i_CurrentLevel = due ? 10 : 6;
+    game().count = due ? 2 : 1;
+    Object &lady = makeObject("Lady").setActive(false), &dog = makeObject("Dog");
+    makeObject("Walker").add<walk>().lady = lady;
+    auto& descent = makeObject("Ramp").add<dogdown>();
+    descent.dog = makeObject("First dog");
+    descent.dog1 = dog;
+    runFrames();
+    EXPECT_EQ(lady.active(), due);
+    EXPECT_THAT(dog.position(), IsNear(due ? Vec3(2.63f, 1.62f, -3.67f) : Vec3()));
+  }
+}
+
 TEST_F(Scenery, TheLidsTurnOneAfterTheOtherByTheShorterWay) {
   Object &first = makeObject("dhakan1"), &second = makeObject("dhakan2");
   makeObject("Bin").add<animation_drop_garbage>();

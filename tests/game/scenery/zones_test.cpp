@@ -1,6 +1,7 @@
 #include "game/scenery/zones.h"
 
 #include "engine/physics/physics.h"
+#include "game/scenery/glue.h"
 #include "game/state/game_manager.h"
 #include "support/engine_test.h"
 
@@ -86,6 +87,25 @@ TEST_F(SceneryZones, MarkedSurfacesSnapTheHeading) {
     strike(tag, &Component::onCollisionStay);
     EXPECT_NEAR(car.euler().y, after, 0.01f) << tag << before;
   }
+}
+
+TEST_F(SceneryZones, TheSmallReactionsAnswerOnlyTheirOwnTags) {
+  Object& camera = makeObject("Camera");
+  car.add<newhadel>();
+  car.add<collid>();
+  car.add<active>();
+  car.add<change>().cam1 = camera;
+  for (bool right : {false, true}) {
+    strike(right ? "jump" : "Jump");
+    for (const char* tag :
+         right ? std::array{"Ok", "tovik", "change"} : std::array{"ok", "Tovik", "Change"})
+      enter(tag);
+    EXPECT_EQ(body.angularVelocity.y, right ? 20 : 0);
+    EXPECT_EQ(body.mass, right ? 15 : 1000);
+    EXPECT_EQ(camera.position().z, right ? -5.25f : 0);
+  }
+  EXPECT_TRUE(findTagged("Tovik"));
+  EXPECT_FALSE(findTagged("tovik"));
 }
 
 TEST_F(SceneryZones, APartBreaksOnlyOnTheFloor) {

@@ -22,11 +22,14 @@ struct JoltButton : Component {
 
 /// Something to look at on every side.
 void addFruitRing(Stage& stage) {
-  const std::array fruit{art::melon(), art::pineapple(), art::apple(), art::banana(), art::orange()};
+  const std::array fruit{art::melon(), art::pineapple(), art::apple(), art::banana(),
+                         art::orange()};
   const MeshPtr plinth = block({2, 1, 2}, kWhite);
   for (int i = 0; i < 10; ++i) {
     const Vec3 at = headingVector(36.f * static_cast<float>(i)) * 12.f;
-    addModel(addModel(stage.yard, "Plinth", plinth, at + kUp / 2.f), "Fruit", fruit[i % fruit.size()], {0, 1.4f, 0}).setLocalScale(2.5f);
+    addModel(addModel(stage.yard, "Plinth", plinth, at + kUp / 2.f), "Fruit",
+             fruit[i % fruit.size()], {0, 1.4f, 0})
+        .setLocalScale(2.5f);
   }
 }
 
@@ -36,7 +39,8 @@ void circlingCameras(Stage& stage) {
   addFruitRing(stage);
   Object& centre = addModel(stage.yard, "Centre", art::pineapple(), {0, 1.5f, 0}).setLocalScale(4);
   const auto circler = [&](std::string_view name, float radius) -> Object& {
-    Object& pointer = addModel(stage.yard, name, block({0.5f, 0.5f, 1.2f}, ui::kBlue), {0, 1.5f, -radius});
+    Object& pointer =
+        addModel(stage.yard, name, block({0.5f, 0.5f, 1.2f}, ui::kBlue), {0, 1.5f, -radius});
     caption(pointer, name, kUp);
     return pointer;
   };

@@ -15,19 +15,22 @@ constexpr Color kDark = rgb(0x0d1226), kLamplight = rgb(0xffd98a);
 constexpr float kShadowDepth = 1, kLampDepth = 2, kBackdropDepth = 3;
 
 ArtPtr glow() {
-  static const ArtPtr art = makeArt({.size = Vec2(2), .paint = [](Painter& painter) {
-    painter.fill(shape::everywhere(), Paint::radial({}, withAlpha(kLamplight, 0.9f), 1, withAlpha(kLamplight, 0)));
-    painter.fill(shape::circle({}, 0.04f), kWhite, 0.03f);
-  }});
+  static const ArtPtr art =
+      makeArt({.size = Vec2(2), .paint = [](Painter& painter) {
+                 painter.fill(shape::everywhere(), Paint::radial({}, withAlpha(kLamplight, 0.9f), 1,
+                                                                 withAlpha(kLamplight, 0)));
+                 painter.fill(shape::circle({}, 0.04f), kWhite, 0.03f);
+               }});
   return art;
 }
 
 /// Widens and fades from the middle of its upper edge.
 ArtPtr shadow() {
-  static const ArtPtr art = makeArt({.size = {1, 2}, .paint = [](Painter& painter) {
-    painter.fill(shape::polygon({{-0.12f, 1}, {0.12f, 1}, {0.45f, -1}, {-0.45f, -1}}),
-                 Paint::vertical(1, withAlpha(kDark, 0.9f), -1, withAlpha(kDark, 0)), 0.02f);
-  }});
+  static const ArtPtr art = makeArt(
+      {.size = {1, 2}, .paint = [](Painter& painter) {
+         painter.fill(shape::polygon({{-0.12f, 1}, {0.12f, 1}, {0.45f, -1}, {-0.45f, -1}}),
+                      Paint::vertical(1, withAlpha(kDark, 0.9f), -1, withAlpha(kDark, 0)), 0.02f);
+       }});
   return art;
 }
 
@@ -42,9 +45,12 @@ TexturePtr ripples() {
   Painter painter({1, 1}, 128);
   painter.fill(shape::everywhere(), rgb(0x3fa7d9));
   for (Vec2 at : {Vec2(-0.22f, 0.25f), Vec2(0.22f, -0.2f)}) {
-    painter.fill(shape::curve(at - Vec2(0.15f, 0), at - Vec2(0, 0.08f), at + Vec2(0.15f, 0), 0.04f), rgb(0xbfe8f7));
+    painter.fill(shape::curve(at - Vec2(0.15f, 0), at - Vec2(0, 0.08f), at + Vec2(0.15f, 0), 0.04f),
+                 rgb(0xbfe8f7));
   }
-  return painter.finish();
+  Texture tile = *painter.finish();
+  tile.repeats = true;
+  return std::make_shared<Texture>(std::move(tile));
 }
 
 }  // namespace
@@ -75,7 +81,8 @@ void lightDemo(Stage& stage) {
                    dressCaster(square, icons::crate(), "smooth").add<SmoothShadowFollow>();
                  }});
   spawn(storedTemplate("square"), {18, 20, 0});
-  dressCaster(makeObject("Circle", {-7, -11, 0}), icons::coin(), "collider").add<IntelliderCircle>();
+  dressCaster(makeObject("Circle", {-7, -11, 0}), icons::coin(), "collider")
+      .add<IntelliderCircle>();
   dressCaster(makeObject("Convex", {8, 9, 0}), icons::shield(), "collider").add<IntelliderCovenx>();
   makeObject("line").add<Sprite>(nullptr, Vec2(200, 0.2f)).color = withAlpha(kLamplight, 0.4f);
   makeObject("Spawner").add<SpawnCasters>();

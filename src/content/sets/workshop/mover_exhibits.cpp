@@ -1,5 +1,5 @@
-#include "content/art/cars.h"
 #include "content/art/animals.h"
+#include "content/art/cars.h"
 #include "content/art/fruit.h"
 #include "content/art/people.h"
 #include "content/art/props.h"
@@ -58,12 +58,18 @@ Object& car(Object& parent, std::string_view name, const VehicleModel& model, Ve
 
 void spinners(Stage& stage) {
   static constexpr Mover kSpinners[] = {
-      {"LoopRotate", attach<LoopRotate>},   {"LoopRotateQel", attach<LoopRotateQel>},
-      {"xroatation", attach<xroatation>},   {"yroatation", attach<yroatation>},
-      {"zroatation1", attach<zroatation1>}, {"zroatation2", attach<zroatation2>},
-      {"zroatation3", attach<zroatation3>}, {"looproat", attach<looproat>},
-      {"looproat1", attach<looproat1>},     {"updown1", attach<updown1>},
-      {"rotate", attach<rotate>},           {"StopRotation", attach<StopRotation>},
+      {"LoopRotate", attach<LoopRotate>},
+      {"LoopRotateQel", attach<LoopRotateQel>},
+      {"xroatation", attach<xroatation>},
+      {"yroatation", attach<yroatation>},
+      {"zroatation1", attach<zroatation1>},
+      {"zroatation2", attach<zroatation2>},
+      {"zroatation3", attach<zroatation3>},
+      {"looproat", attach<looproat>},
+      {"looproat1", attach<looproat1>},
+      {"updown1", attach<updown1>},
+      {"rotate", attach<rotate>},
+      {"StopRotation", attach<StopRotation>},
       {"timescale", attach<timescale>, 1.4f, 0.35f},
   };
   lineUp(stage.yard, kSpinners, axes());
@@ -72,10 +78,14 @@ void spinners(Stage& stage) {
 
 void lifts(Stage& stage) {
   static constexpr Mover kLifts[] = {
-      {"moob", attach<moob>, 0.5f},         {"move12", attach<move12>, 0.5f, 0.5f},
-      {"container", attach<container>, 0.5f}, {"loopro", attach<loopro>, 0.5f, 0.4f},
-      {"jack", attach<jack>, 2},            {"FinishMove", attach<FinishMove>, 0.5f, 0.7f},
-      {"jack1", attach<jack1>, 2},          {"moneybox", attach<moneybox>},
+      {"moob", attach<moob>, 0.5f},
+      {"move12", attach<move12>, 0.5f, 0.5f},
+      {"container", attach<container>, 0.5f},
+      {"loopro", attach<loopro>, 0.5f, 0.4f},
+      {"jack", attach<jack>, 2},
+      {"FinishMove", attach<FinishMove>, 0.5f, 0.7f},
+      {"jack1", attach<jack1>, 2},
+      {"moneybox", attach<moneybox>},
   };
   lineUp(stage.yard, kLifts, block({1.6f, 1, 1.6f}, ui::kOrange));
 }
@@ -94,8 +104,11 @@ void oneShotMoves(Stage& stage) {
     Object& descender = specimen(root, "dogdown", nullptr, {-6, 0, 0});
     descender.setLocalPosition({0, 2, -12}).add<dogdown>();
     descender.parent()->translate({0, 0, 23});
-    for (Object* animal : {&climber, &descender}) addModel(*animal, "Sheep", art::sheep(), {}, {0, 180, 0});
-    specimen(root, "updown", art::crate(), {-3, 0, 0}).setLocalPosition({0, 0.04f, 0}).add<updown>();
+    for (Object* animal : {&climber, &descender})
+      addModel(*animal, "Sheep", art::sheep(), {}, {0, 180, 0});
+    specimen(root, "updown", art::crate(), {-3, 0, 0})
+        .setLocalPosition({0, 0.04f, 0})
+        .add<updown>();
     auto& turn = specimen(root, "moveTOO", axes(), {0, 1.4f, 0}).add<moveTOO>();
     turn.axis = "z";
     turn.value = 135;
@@ -113,7 +126,8 @@ void traffic(Stage& stage) {
   addModel(road, "Asphalt", block({11, 0.06f, 300}, rgb(0x5b606b)));
   car(road.addChild("Lane", {-3.5f, 0, -420}), "Car_6", art::sportsCar(ui::kRed), {0, 0, 380});
   car(road.addChild("Lane", {0, 0, -170}), "Car_7", art::hatchback(ui::kBlue), {0, 0, 140});
-  car(road.addChild("Lane", {3.5f, 0, -180}), "Model_Truck", art::flatbedTruck(ui::kGold), {0, 0, 160});
+  car(road.addChild("Lane", {3.5f, 0, -180}), "Model_Truck", art::flatbedTruck(ui::kGold),
+      {0, 0, 160});
   road.add<carsmove1>();
   road.add<carmove2>();
   road.add<CYCLEMOVE>();
@@ -121,11 +135,13 @@ void traffic(Stage& stage) {
   const MeshPtr wheel = art::roadWheel(1, 0.6f);
   specimen(stage.yard, "cartrye", wheel, {-8, 1, -2}).setLocalEuler({0, 60, 0}).add<cartrye>();
   specimen(stage.yard, "MOVETRYE", wheel, {-4, 1, -2}).setLocalEuler({0, 60, 0}).add<MOVETRYE>();
-  specimen(stage.yard, "TyreRotation", wheel, {0, 1, -2}).setLocalEuler({0, 60, 0}).add<TyreRotation>();
+  specimen(stage.yard, "TyreRotation", wheel, {0, 1, -2})
+      .setLocalEuler({0, 60, 0})
+      .add<TyreRotation>();
   Object& hub = specimen(stage.yard, "whelling", nullptr, {4, 1, -2});
   addModel(hub.add<whelling>().object(), "Wheel", wheel, {}, {0, 90, 0});
-  Object& walker = specimen(stage.yard, "walk", nullptr, {9, 0, -2}).add<walk>().object();
-  walker.parent()->setLocalEuler({0, -80, 0});
+  Object& walker = specimen(stage.yard, "walk", nullptr, {9, 0, -1}).add<walk>().object();
+  walker.parent()->setLocalEuler({0, -60, 0});
   art::addFigure(walker, art::townOutfit(0)).play("walk");
 }
 
@@ -137,7 +153,8 @@ void followers(Stage& stage) {
   walls.patch({}, {44, 32}, kWhite);
   stage.yard.add<NavMesh>(walls.build(), 1.6f);
 
-  Object& truck = car(stage.yard, "Truck", art::flatbedTruck(ui::kGold), {-16, 0, 11}).setEuler({0, 90, 0});
+  Object& truck =
+      car(stage.yard, "Truck", art::flatbedTruck(ui::kGold), {-16, 0, 11}).setEuler({0, 90, 0});
   truck.add<TweenLoop>(moveTo, shuttle(kAxisX, 16, 8, 6));
   auto& chase = stage.yard.add<followcar>();
   chase.truck = truck;

@@ -1,7 +1,7 @@
 #include "content/art/cars.h"
+#include "content/art/effects.h"
 #include "content/art/fruit.h"
 #include "content/sets/workshop/exhibits.h"
-#include "content/art/effects.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "game/scenery/glue.h"
@@ -65,7 +65,9 @@ void addBridge(Object& root, float z) {
   bridge.add<BoxCollider>(Vec3(0.2f, 2, 4), Vec3(-2, 1.2f, 0)).trigger = true;
   bridge.add<Bridg>();
   for (float x = -7.5f; x < 9; x += 3) {
-    solid(bridge, "Plank", {x, -0.15f, 0}, {2.9f, 0.3f, 4}, rgb(0xb9803a)).add<RigidBody>(50).setKinematic(true);
+    solid(bridge, "Plank", {x, -0.15f, 0}, {2.9f, 0.3f, 4}, rgb(0xb9803a))
+        .add<RigidBody>(50)
+        .setKinematic(true);
   }
   sled(root, "Bridg", ui::kRed, {-18, kDeck + 0.05f, z}, {9, 0, 0}).setTag("myCar");
 }
@@ -86,7 +88,11 @@ void zones(Stage& stage) {
     collector.add<change>().cam1 = inset(collector, {0, 4, -11}, 0.78f);
     zone(root, "change", {-2, 2, -5});
     for (float x : {-8, 3, 6, 9}) {
-      addModel(root, "Apple", art::apple(), {x, 0.7f, -5}).setLocalScale(2).setTag("tovik").add<SphereCollider>(0.3f).trigger = true;
+      addModel(root, "Apple", art::apple(), {x, 0.7f, -5})
+          .setLocalScale(2)
+          .setTag("tovik")
+          .add<SphereCollider>(0.3f)
+          .trigger = true;
     }
   });
 }
@@ -95,7 +101,8 @@ void contacts(Stage& stage) {
   stage.view({0, 9, -20}, {0, 3, 0});
   rebuildEvery(5, [](Object& root) {
     addBridge(root, 8);
-    const auto dropOn = [&](std::string_view tag, std::string_view name, float x, MeshPtr mesh) -> Object& {
+    const auto dropOn = [&](std::string_view tag, std::string_view name, float x,
+                            MeshPtr mesh) -> Object& {
       solid(root, "Pad", {x, 0.1f, -3}, {2.6f, 0.2f, 2.6f}, ui::kGold).setTag(tag);
       Object& falling = specimen(root, name, std::move(mesh), {x, 6, -3}).setEuler({0, 140, 0});
       falling.add<BoxCollider>();
@@ -107,7 +114,8 @@ void contacts(Stage& stage) {
     dropOn("move", "collisionmove", -2.5f, crate).add<collisionmove>();
     dropOn("", "collid", 2.5f, crate).add<collid>();
     zone(root, "Ok", {2.5f, 3.5f, -3}, {2.6f, 0.2f, 2.6f});
-    dropOn("floor", "misspart", 7.5f, art::melon()).add<misspart>().part = art::fruitBurst(ui::kGreen, ui::kRed);
+    dropOn("floor", "misspart", 7.5f, art::melon()).add<misspart>().part =
+        art::fruitBurst(ui::kGreen, ui::kRed);
   });
 }
 

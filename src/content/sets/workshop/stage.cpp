@@ -40,7 +40,11 @@ void layGrounds(Object& yard) {
   art::Scenery scenery(yard.addChild("Grounds", kUp * kTurfLevel), meadow);
   scenery.skyline(kLand);
   const auto offTheLanes = [](Vec2 place) { return std::abs(place.y) > 27; };
-  scenery.scatter({.models = {art::broadleafTree(), art::fruitTree(), art::poplar(), art::bush()}, .count = 60, .inner = 30, .outer = 70, .allowed = offTheLanes});
+  scenery.scatter({.models = {art::broadleafTree(), art::fruitTree(), art::poplar(), art::bush()},
+                   .count = 60,
+                   .inner = 30,
+                   .outer = 70,
+                   .allowed = offTheLanes});
   scenery.scatter({.models = {art::distantTree()}, .count = 200, .inner = 70, .outer = 180});
   scenery.finish();
 
@@ -69,7 +73,8 @@ void Stage::view(Vec3 from, Vec3 toward) { camera.setPosition(from).lookAt(towar
 Object& Stage::button(std::string_view text, ui::Action action) {
   const auto earlier = static_cast<float>(buttonRow_.children().count());
   for (Ref<Object> other : buttonRow_.children()) other->translate(kRight * -kButtonPitch / 2.f);
-  return ui::textButton(buttonRow_, text, {earlier * kButtonPitch / 2, 0}, std::move(action), ui::kGreen, kButtonWidth);
+  return ui::textButton(buttonRow_, text, {earlier * kButtonPitch / 2, 0}, std::move(action),
+                        ui::kGreen, kButtonWidth);
 }
 
 Text& caption(Object& parent, std::string_view text, Vec3 at) {

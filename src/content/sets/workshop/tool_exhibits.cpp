@@ -29,13 +29,16 @@ void addRandomisers(Object& yard) {
   }
   const MeshPtr cube = block(Vec3(2), kWhite);
   specimen(yard, "randomize_color", cube, {-10, 1, 5}).add<randomize_color>().array = paints;
-  specimen(yard, "randomize_color_everysec", cube, {-3.5f, 1, 5}).add<randomize_color_everysec>().array = paints;
+  specimen(yard, "randomize_color_everysec", cube, {-3.5f, 1, 5})
+      .add<randomize_color_everysec>()
+      .array = paints;
 
   MeshBuilder capped;
   capped.append(cube);
   capped.slot = 1;
   capped.ball(kUp * 1.6f, 0.8f, kWhite, 1);
-  auto& cap = specimen(yard, "randomize_by_num", capped.build(), {3.5f, 1, 5}).add<randomize_by_num>();
+  auto& cap =
+      specimen(yard, "randomize_by_num", capped.build(), {3.5f, 1, 5}).add<randomize_by_num>();
   cap.array = paints;
   cap.no = 1;
 }
@@ -50,35 +53,43 @@ void switches(Stage& stage) {
 
   Object& basket = specimen(stage.yard, "ok", nullptr, {-7, 0.3f, -2});
   auto& hider = basket.add<ok>();
-  for (float x : {-1.4f, -0.7f, 0.f, 0.7f, 1.4f}) hider.trye.push_back(addModel(basket, "Apple", art::apple(), {x, 0, 0}));
+  for (float x : {-1.4f, -0.7f, 0.f, 0.7f, 1.4f})
+    hider.trye.push_back(addModel(basket, "Apple", art::apple(), {x, 0, 0}));
   stage.button("Hide", {basket, "end"});
 
   // The vehicle number picks the bar that the button swings.
   Object& bars = specimen(stage.yard, "objref", nullptr, {-1.5f, 1.2f, -2});
   auto& chooser = stage.button("Swing", {{}, "startMoving"}).add<objref>();
   for (float x : {-1.2f, -0.4f, 0.4f, 1.2f}) {
-    chooser.players.push_back(addModel(bars, "Bar", block({0.4f, 2, 0.4f}, ui::kBlue), {x, 0, 0}).add<looproat>().object());
+    chooser.players.push_back(addModel(bars, "Bar", block({0.4f, 2, 0.4f}, ui::kBlue), {x, 0, 0})
+                                  .add<looproat>()
+                                  .object());
   }
 
-  Object& runner = specimen(stage.yard, "Testscript", art::pineapple(), {3, 0.8f, -2}).setLocalScale(2);
+  Object& runner =
+      specimen(stage.yard, "Testscript", art::pineapple(), {3, 0.8f, -2}).setLocalScale(2);
   runner.add<Animation>()
       .add({"Idle", Playback::kLoop, {swingTrack("", Channel::kTurn, {0, 0, -8}, {0, 0, 8}, 2)}})
       .add({"Runing", Playback::kLoop, {swingTrack("", Channel::kMove, {}, kUp, 0.3f)}})
       .setFlag("Runing", true);
   runner.add<Testscript>();
-  stage.yard.add<boas>().part = specimen(stage.yard, "boas (never seen)", art::melon(), {7.5f, 0.4f, -2});
+  stage.yard.add<boas>().part =
+      specimen(stage.yard, "boas (never seen)", art::melon(), {7.5f, 0.4f, -2});
 
   rebuildEvery(5, [](Object& root) {
-    Object& tray = specimen(root, "DeleteOverTime", block({3, 0.3f, 1.5f}, ui::kOrange), {10, 0.15f, 5});
+    Object& tray =
+        specimen(root, "DeleteOverTime", block({3, 0.3f, 1.5f}, ui::kOrange), {10, 0.15f, 5});
     tray.add<DeleteOverTime>().deleteAfterChilderen = true;
-    for (float x : {-1, 0, 1}) addModel(tray, "Melon", art::melon(), {x, 0.5f, 0}).add<DeleteOverTime>(x + 2);
+    for (float x : {-1, 0, 1})
+      addModel(tray, "Melon", art::melon(), {x, 0.5f, 0}).add<DeleteOverTime>(x + 2);
   });
 }
 
 void developerTools(Stage& stage) {
   specimen(stage.yard, "MineBomb", art::bomb(), {-7, 0.3f, -4}).add<MineBomb>();
   specimen(stage.yard, "direction", art::arrow(), {-3.5f, 0.3f, -4}).add<direction>();
-  specimen(stage.yard, "TerrainRand", block(Vec3(0.6f), ui::kGreen), {0, 0.3f, -4}).add<TerrainRand>();
+  specimen(stage.yard, "TerrainRand", block(Vec3(0.6f), ui::kGreen), {0, 0.3f, -4})
+      .add<TerrainRand>();
 
   rebuildEvery(9, [](Object& root) {
     root.addChild("RANDOMT", {0, 0.5f, 1}).add<Shelf>();

@@ -38,7 +38,8 @@ static_assert(std::size(kExhibits) <= kLastTimedLevel);
 class Guide : public Component {
  public:
   Handlers handlers() const override {
-    static const Handler kHandlers[] = {{"stepExhibit", &Guide::stepExhibit}, {"leaveWorkshop", &Guide::leaveWorkshop}};
+    static const Handler kHandlers[] = {{"stepExhibit", &Guide::stepExhibit},
+                                        {"leaveWorkshop", &Guide::leaveWorkshop}};
     return kHandlers;
   }
 
@@ -64,9 +65,13 @@ void buildGuide(int level, const Exhibit& exhibit) {
   Object& guide = ui::pinned(ui::root(), "Guide", edge::kTopRight, {-0.65f, -0.65f});
   guide.add<Guide>();
   ui::iconButton(guide, "Home", icons::home(), {0, 0}, {guide, "leaveWorkshop"});
-  ui::shortcut(ui::iconButton(guide, "Next", icons::next(), {0, -1.1f}, {guide, "stepExhibit", 1}), {Key::kRight});
-  ui::shortcut(ui::iconButton(guide, "Previous", icons::back(), {0, -2.2f}, {guide, "stepExhibit", -1}), {Key::kLeft});
-  ui::heading(ui::pinned(ui::root(), "Title", edge::kTop, {0, -1.1f}), fmt::format("{}. {}", level, exhibit.title), {}, 3.9f);
+  ui::shortcut(ui::iconButton(guide, "Next", icons::next(), {0, -1.1f}, {guide, "stepExhibit", 1}),
+               {Key::kRight});
+  ui::shortcut(
+      ui::iconButton(guide, "Previous", icons::back(), {0, -2.2f}, {guide, "stepExhibit", -1}),
+      {Key::kLeft});
+  ui::heading(ui::pinned(ui::root(), "Title", edge::kTop, {0, -1.1f}),
+              fmt::format("{}. {}", level, exhibit.title), {}, 3.9f);
   ui::label(ui::pinned(ui::root(), "Hint", edge::kBottom, {0, 0.3f}), exhibit.hint, {}, 0.28f, 9);
 }
 
