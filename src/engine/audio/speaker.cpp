@@ -41,6 +41,10 @@ Speaker::~Speaker() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void Speaker::suspend(bool suspended) {
+  if (carrier_) suspended ? Mix_Pause(-1) : Mix_Resume(-1);
+}
+
 std::shared_ptr<Voice> Speaker::play(const Sound& sound, bool loop, float volume, float pitch) {
   const auto slot = std::ranges::find_if(
       channels_, [](const auto& voice) { return !voice || voice->finished(); });

@@ -19,6 +19,8 @@ class Speaker {
 
   /// False if there is no device.
   bool open();
+  /// Holds every voice where it is, for while no frames run.
+  void suspend(bool suspended);
   /// Starts a voice; null when silent or when every channel is busy.
   std::shared_ptr<Voice> play(const Sound& sound, bool loop, float volume, float pitch);
 

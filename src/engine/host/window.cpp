@@ -5,6 +5,7 @@
 #include <thread>
 #include <utility>
 
+#include "engine/audio/speaker.h"
 #include "engine/core/display.h"
 #include "engine/core/log.h"
 #include "engine/host/host.h"
@@ -100,10 +101,7 @@ class Window : public Host {
   void pollEvents() override {
     SDL_Event event;
     while (SDL_PollEvent(&event)) handle(event);
-    while (minimised() && !display().quitRequested && SDL_WaitEvent(&event)) {
-      handle(event);
-      frameBegan_ = due_ = Clock::now();
-    }
+    if (minimised()) waitUntilRestored();
     Display& screen = display();
     SDL_GL_GetDrawableSize(surface_.window(), &screen.size.x, &screen.size.y);
     screen.size = glm::max(screen.size, 1);
@@ -135,6 +133,14 @@ class Window : public Host {
 
  private:
   bool minimised() const { return SDL_GetWindowFlags(surface_.window()) & SDL_WINDOW_MINIMIZED; }
+
+  void waitUntilRestored() {
+    speaker().suspend(true);
+    SDL_Event event;
+    while (minimised() && !display().quitRequested && SDL_WaitEvent(&event)) handle(event);
+    speaker().suspend(false);
+    frameBegan_ = due_ = Clock::now();
+  }
 
   void weighQuality(Seconds work) {
     constexpr Seconds kSlowest(1.f / 29);
