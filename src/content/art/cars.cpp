@@ -110,7 +110,7 @@ VehicleModel finish(MeshBuilder& b, const Lines& car, Color paint, Color roofPai
           slice(car, car.side(), 0.08f)},
          paint);
   b.block({0, car.sill - 0.03f, 0},
-          {car.width - 0.5f, 2 * car.wheelRadius + 0.07f - car.sill, car.wheelbase + 1}, kTyre);
+          {car.width - 0.5f, 2 * car.wheelRadius + 0.07f - car.sill, car.wheelbase + 0.6f}, kTyre);
   b.box({0, car.sill + 0.03f, 0},
         {car.width + 0.04f, 0.1f, car.wheelbase - 2 * car.wheelRadius - 0.2f}, kTrim);
   addCabin(b, car, paint, roofPaint);

@@ -19,7 +19,7 @@ namespace wf {
 
 inline constexpr const char* kHowToDrive =
     "Steer on the left, drive on the right. Lever down reverses.\n"
-    "Keys: arrows or WASD to drive, Shift to brake, C for the view.";
+    "Keys: arrows or WASD drive, Shift brakes, C is the view.";
 
 struct RigOptions {
   /// The switch writes the control set `i`, so a mission that keeps its own there goes without.

@@ -20,7 +20,7 @@ void GoalPointer::onLateFrame() {
 
 void MiniMap::onLateFrame() {
   const Ref<Object> player = DriverSeat::drivenVehicle() ? DriverSeat::drivenVehicle() : centre;
-  camera->setEnabled(player && isShown(object()));
+  camera->setEnabled(player && isShown(object()) && Camera::interface());
   if (!camera->enabled()) return;
   aimCamera(*player);
 

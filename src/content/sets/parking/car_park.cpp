@@ -35,7 +35,7 @@ void addStreets(Object& root) {
   for (const float x : {-14.f, 40.f})
     addModel(root, "Crossing", art::crossing(kRingWidth), {x, 0, -kRing.y}, {0, 90, 0});
 
-  // The terraces close the town in: each runs past the end of the next.
+  // The terraces close the town in.
   const Vec3 corners[] = {{kFronts.x, 0, kFronts.y},
                           {kFronts.x, 0, -kFronts.y},
                           {-kFronts.x, 0, -kFronts.y},
