@@ -1,6 +1,7 @@
 #include "content/sets/parking/parking.h"
 
 #include "content/kit/fleet.h"
+#include "engine/motion/animation.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/widgets/sprite.h"
 #include "game/missions/parking_bay.h"
@@ -72,6 +73,17 @@ TEST_F(ParkingTest, TimeCanRunOutInTheBayAndContinueLetsThePlayerFinish) {
   driver->pressWhenReady("unlock1");
   driver->wait(1);
   expectBotWins();
+}
+
+TEST_F(ParkingTest, EachOtherEndingCompletesTheLevel) {
+  for (const char* ending : {"wait1", "wait2", "complete", "free", "free1", "free2"}) {
+    play("parking", 1);
+    Object& prop = makeObject("Prop");
+    prop.add<Animation>().add(spinClip({0, 90, 0}));
+    bay().anim = {prop};
+    bay().object().send(ending);
+    EXPECT_THAT(outcome(8), ElementsAre("LevelCompleteDialog")) << ending;
+  }
 }
 
 TEST_F(ParkingTest, UnhideStepsToEachLevelsNextBay) {

@@ -10,9 +10,9 @@ namespace {
 struct View {
   float pitch;     ///< Degrees above the vehicle.
   float distance;  ///< As a multiple of the usual.
+  float tilt;      ///< Degrees by which it looks up past the vehicle.
 };
-constexpr View kBehind{19, 1}, kBacking{48, 1.55f}, kOverhead{65, 2};
-constexpr float kTilt = 3.5f;  ///< Degrees by which the view from behind looks up past the vehicle.
+constexpr View kBehind{19, 1, 3.5f}, kBacking{48, 1.55f, -7}, kOverhead{65, 2, 0};
 
 constexpr Vec3 kPersonSize{0.6f, 1.8f, 0.6f};
 constexpr float kWallGap = 0.4f;
@@ -40,6 +40,7 @@ void ChaseCamera::onLateFrame() {
   focus_ = {focus.x, glm::mix(focus_.y, focus.y, share(10)), focus.z};
   heading_ += angleBetween(heading_, headingOf(subject->forward())) * share(4);
   pitch_ = glm::mix(pitch_, view.pitch, share(2));
+  tilt_ = glm::mix(tilt_, view.tilt, share(2));
   const float usual = 3.4f + size.z * 0.75f + size.y * 1.1f + std::max(speed, 0.f) * 0.04f;
   distance_ = glm::mix(distance_, usual * view.distance * zoom, share(2.5f));
 
@@ -48,8 +49,7 @@ void ChaseCamera::onLateFrame() {
   if (const auto wall = raycast(boom, distance_ + kWallGap, {.bodies = false})) {
     distance_ = std::max(wall->distance - kWallGap, 0.1f);
   }
-  const float tilt = kTilt * clamp01((kBacking.pitch - pitch_) / (kBacking.pitch - kBehind.pitch));
-  object().setPosition(boom.at(distance_)).setEuler({pitch_ - tilt, heading_, 0});
+  object().setPosition(boom.at(distance_)).setEuler({pitch_ - tilt_, heading_, 0});
 }
 
 }  // namespace wf

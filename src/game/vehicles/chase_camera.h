@@ -18,7 +18,7 @@ class ChaseCamera : public Component {
  private:
   Ref<Object> followed_;
   Vec3 focus_;
-  float heading_ = 0, pitch_ = 0, distance_ = 0;
+  float heading_ = 0, pitch_ = 0, tilt_ = 0, distance_ = 0;
   bool overhead_ = false;
 };
 

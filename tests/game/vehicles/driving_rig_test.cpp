@@ -141,7 +141,8 @@ template <int kTrackCm, int kWheelbaseCm, bool kWheels = true>
 VehicleModel plainModel(Color) {
   const float track = kTrackCm / 100.f, wheelbase = kWheelbaseCm / 100.f;
   const MeshPtr wheel = art::roadWheel(0.35f, 0.2f);
-  return {wheel, kWheels ? wheel : nullptr, {}, {track + 0.5f, 1.7f, wheelbase + 0.8f}, wheelbase, track};
+  return {wheel, kWheels ? wheel : nullptr, {}, {track + 0.5f, 1.7f, wheelbase + 0.8f}, wheelbase,
+          track};
 }
 
 using FleetTest = EngineTest;
@@ -151,10 +152,18 @@ TEST_F(FleetTest, EveryKindOfVehicleTakesAHillyCourseUprightAndStopsAtItsEnd) {
       {"sports car", playerCar(4)},
       {"off-roader", playerCar(3)},
       {"truck", truckSpec()},
-      {"bicycle", {.model = plainModel<0, 120>, .mass = 90, .handling = {.topSpeed = 14}, .lean = 25}},
-      {"lifter", {.model = plainModel<110, 170>, .mass = 3000, .handling = {.topSpeed = 9, .lock = 50, .rearSteering = true}}},
-      {"ship", {.model = plainModel<600, 1400, false>, .mass = 40000,
-                .handling = {.topSpeed = 12, .acceleration = 2.5f, .braking = 4, .cornering = 4}, .grip = 0.7f, .swell = 2}},
+      {"bicycle",
+       {.model = plainModel<0, 120>, .mass = 90, .handling = {.topSpeed = 14}, .lean = 25}},
+      {"lifter",
+       {.model = plainModel<110, 170>,
+        .mass = 3000,
+        .handling = {.topSpeed = 9, .lock = 50, .rearSteering = true}}},
+      {"ship",
+       {.model = plainModel<600, 1400, false>,
+        .mass = 40000,
+        .handling = {.topSpeed = 12, .acceleration = 2.5f, .braking = 4, .cornering = 4},
+        .grip = 0.7f,
+        .swell = 2}},
   };
   gameTime().fixedStep = 0.03f;
   art::Terrain hills(art::Land::kFarm);
@@ -166,9 +175,12 @@ TEST_F(FleetTest, EveryKindOfVehicleTakesAHillyCourseUprightAndStopsAtItsEnd) {
     Object& vehicle = makeVehicle(kind, spec, kUp * 0.3f);
     vehicle.get<Recovery>().setEnabled(false);
     vehicle.add<CarDriver>().course = {
-        .line = {{{0, 0, 0}, {0, 0, 70}, {70, 0, 70}, {70, 0, -60}, end}, 25}, .speed = 30, .stop = true};
+        .line = {{{0, 0, 0}, {0, 0, 70}, {70, 0, 70}, {70, 0, -60}, end}, 25},
+        .speed = 30,
+        .stop = true};
     float upright = 1;
-    for (int frame = 0; frame < 55 * 30; ++frame, runFrames()) upright = std::min(upright, vehicle.up().y);
+    for (int frame = 0; frame < 55 * 30; ++frame, runFrames())
+      upright = std::min(upright, vehicle.up().y);
     EXPECT_GT(upright, 0.9f) << kind;
     EXPECT_THAT(flat(vehicle.position()), IsNear(end, 1.5f)) << kind;
     vehicle.destroy();

@@ -46,8 +46,9 @@ void addStreets(Object& root) {
 
 void paintBays(Object& root) {
   const Vec2 half = kBaySize / 2.f;
-  MeshBuilder b;
+  MeshBuilder b, map;
   for (const Vec3& bay : allBays()) {
+    map.patch(bay + kUp, kBaySize, shade(art::kAsphalt, 1.25f));
     const auto inBay = b.at(bay + kUp * art::kMarkingLevel);
     b.mirrored([&] { b.patch({half.x, 0, 0}, {0.14f, kBaySize.y}, art::kRoadPaint); });
     b.patch({0, 0, std::abs(bay.z) > kAisle ? glm::sign(bay.z) * half.y : -bay.z},
@@ -60,9 +61,8 @@ void paintBays(Object& root) {
       b.triangle({-0.55f, 0, 0}, {0, 0, 1.3f}, {0.55f, 0, 0}, art::kRoadPaint);
     }
   }
-  const MeshPtr lines = b.build();
-  addModel(root, "BayLines", lines).get<MeshRenderer>().casting = Casting::kNone;
-  addToMap(root, lines).setPosition(kUp);
+  addModel(root, "BayLines", b.build()).get<MeshRenderer>().casting = Casting::kNone;
+  addToMap(root, map.build());
 }
 
 /// A hedge all round the car park, but for its two gates.

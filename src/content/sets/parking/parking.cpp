@@ -85,7 +85,7 @@ void addObstacles(Object& root, const Level& row) {
 Object& addVictoryCamera(Object& bay) {
   Object& pivot = bay.addChild("VictoryView").setLocalEuler({0, 150, 0}).setActive(false);
   pivot.add<Animation>().add(spinClip({0, 14, 0}));
-  pivot.addChild("VictoryCamera", {0, 5.5f, -7}).setLocalEuler({34, 0, 0}).add<Camera>().depth = 1;
+  pivot.addChild("VictoryCamera", {0, 6, -5}).setLocalEuler({46, 0, 0}).add<Camera>().depth = 1;
   return pivot;
 }
 
