@@ -30,8 +30,9 @@ std::vector<const Camera*> uncoveredCameras() {
   return cameras;
 }
 
-const gl::Target& fitted(std::optional<gl::Target>& target, int samples) {
-  if (!target || target->size != display().size) target.emplace(display().size, samples);
+const gl::Target& fitted(std::optional<gl::Target>& target, int samples = 0,
+                         const gl::Target* lender = nullptr) {
+  if (!target || target->size != display().size) target.emplace(display().size, samples, lender);
   return *target;
 }
 
@@ -47,7 +48,7 @@ struct Device::Parts {
 };
 
 void Device::Parts::drawSmoothed(const Camera& camera) {
-  painter.draw(camera, fitted(jagged, samples));
+  painter.draw(camera, fitted(jagged, samples, samples > 0 ? nullptr : &*frame));
   if (samples > 0) {
     gl::copyPixels(jagged->framebuffer, frame->framebuffer, {}, frame->size, GL_COLOR_BUFFER_BIT);
     return;
@@ -66,7 +67,7 @@ Device::Device() : parts_(std::make_unique<Parts>()) {}
 Device::~Device() = default;
 
 DrawStats Device::draw() {
-  const gl::Target& frame = fitted(parts_->frame, 0);
+  const gl::Target& frame = fitted(parts_->frame);
   parts_->painter.beginFrame();
 
   const std::vector<const Camera*> cameras = uncoveredCameras();

@@ -9,6 +9,8 @@
 namespace wf::gl {
 namespace {
 
+constexpr int kIdleFramesKept = 45;
+
 void attachShader(GLuint program, GLenum stage, std::string_view header, std::string_view body) {
   const std::string source =
       fmt::format("#version 300 es\nprecision highp float;\n{}\n{}", header, body);
@@ -49,7 +51,7 @@ void coverViewport(DrawStats& stats) {
   ++stats.drawCalls;
 }
 
-Target::Target(glm::ivec2 size, int samples) : size(size) {
+Target::Target(glm::ivec2 size, int samples, const Target* lender) : size(size) {
   const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
@@ -64,7 +66,11 @@ Target::Target(glm::ivec2 size, int samples) : size(size) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture, 0);
   }
-  attach(depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+  if (lender) {
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, lender->depth_);
+  } else {
+    attach(depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+  }
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     throw std::runtime_error(fmt::format("cannot draw at {}x{}", size.x, size.y));
   }
@@ -162,6 +168,7 @@ const Geometry& Uploads::geometry(const MeshPtr& mesh) {
 
 void Uploads::bind(const TexturePtr& texture) {
   TextureCopy& copy = textures_[texture.get()];
+  copy.idleFrames = 0;
   glBindTexture(GL_TEXTURE_2D, copy.name);
   if (!copy.original.expired() && copy.version == texture->version) return;
   copy.original = texture;
@@ -179,7 +186,10 @@ void Uploads::bind(const TexturePtr& texture) {
 void Uploads::sweep() {
   const auto orphaned = [](const auto& entry) { return entry.second.original.expired(); };
   std::erase_if(meshes_, orphaned);
-  std::erase_if(textures_, orphaned);
+  for (auto& [original, copy] : textures_) ++copy.idleFrames;
+  std::erase_if(textures_, [&](const auto& entry) {
+    return orphaned(entry) || entry.second.idleFrames > kIdleFramesKept;
+  });
 }
 
 }  // namespace wf::gl

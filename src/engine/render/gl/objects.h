@@ -38,7 +38,8 @@ void coverViewport(DrawStats& stats);
 /// Colour and depth to draw into.
 class Target {
  public:
-  Target(glm::ivec2 size, int samples);
+  /// Given a `lender` of the same size and samples, it uses that one's depth buffer.
+  Target(glm::ivec2 size, int samples, const Target* lender);
 
   const glm::ivec2 size;
   const Framebuffer framebuffer;
@@ -99,7 +100,8 @@ class Uploads {
   const Geometry& geometry(const MeshPtr& mesh);
   /// Binds it to the active texture unit.
   void bind(const TexturePtr& texture);
-  /// Drops the copies whose originals are gone, before another can take the same address.
+  /// Drops the copies whose originals are gone, before another can take the same address,
+  /// and those of textures that have gone out of use. Call it once in each frame.
   void sweep();
 
  private:
@@ -110,6 +112,7 @@ class Uploads {
   struct TextureCopy {
     std::weak_ptr<const Texture> original;
     unsigned version = 0;
+    int idleFrames = 0;
     TextureName name;
   };
 
