@@ -30,7 +30,7 @@ constexpr Vec2 kPanelSize{8.4f, 4.9f};
 Object& buildQuestion(Object& owner) {
   Object& cover = ui::blocker(owner, "ConsentPanel");
   Object& panel = ui::panel(cover, "Panel", {0, -0.2f}, kPanelSize, "Your choice", ui::kBlue);
-  ui::paragraph(panel, "May the ads in Windfall be personalised?", {0, 1.1f}, {7.2f, 0.9f}, 0.42f);
+  ui::paragraph(panel, "May ads be personalised?", {0, 1.1f}, {7.2f, 0.9f}, 0.42f);
   ui::paragraph(panel, "The game is the same whichever you choose.", {0, 0.4f}, {7.2f, 0.5f}, 0.3f);
   ui::textButton(panel, "No, thanks", {-1.7f, -0.55f}, {owner, "Decline"}, ui::kOrange, 3);
   ui::textButton(panel, "Yes", {1.7f, -0.55f}, {owner, "Accept"}, ui::kGreen, 3);

@@ -19,6 +19,13 @@ void feedChannel(int /*channel*/, void* stream, int bytes, void* voice) {
   static_cast<Voice*>(voice)->read({static_cast<float*>(stream), bytes / sizeof(float)});
 }
 
+/// Rounds off the peaks of the mix, so that a pile of blasts does not clip.
+void limit(void*, Uint8* stream, int bytes) {
+  for (float& sample : std::span(reinterpret_cast<float*>(stream), bytes / sizeof(float))) {
+    sample = std::tanh(sample);
+  }
+}
+
 }  // namespace
 
 bool Speaker::open() {
@@ -31,6 +38,7 @@ bool Speaker::open() {
   carrier_ = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(silence.data()), sizeof silence);
   channels_.resize(Mix_AllocateChannels(kChannels));
   Mix_Volume(-1, kChannelVolume);
+  Mix_SetPostMix(limit, nullptr);
   return true;
 }
 
