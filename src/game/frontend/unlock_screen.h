@@ -38,8 +38,6 @@ class select : public Component {
 
  private:
   void turnTo(int vehicle);
-  void unlock_show() { showLocked(false); }
-  void lock_show() { showLocked(true); }
   void showLocked(bool locked);
   void error_msg();
   Routine HasConnection();

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+namespace wf {
+
+/// Where the backdrop leaves room, in the middle of the view, for a vehicle on show.
+inline constexpr Vec3 kShowPlace{0, 0, 0};
+
+/// The farm that the menus stand before, with its camera; also starts the music and the ads.
+void buildBackdrop();
+
+}  // namespace wf
