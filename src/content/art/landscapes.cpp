@@ -28,14 +28,17 @@ Shape upright(float x, Vec2 size) { return box({x, size.y / 2}, size); }
 
 void tree(Painter& p) {
   p.fill(upright(0, {0.12f, 0.45f}), kTimber);
-  lit(p, circle({0, 0.72f}, 0.3f) | circle({-0.22f, 0.54f}, 0.22f) | circle({0.22f, 0.54f}, 0.22f), rgb(0x3fa13c));
-  for (const Vec2 fruit : {Vec2(-0.24f, 0.52f), Vec2(-0.06f, 0.8f), Vec2(0.2f, 0.62f), Vec2(0.02f, 0.52f)}) {
+  lit(p, circle({0, 0.72f}, 0.3f) | circle({-0.22f, 0.54f}, 0.22f) | circle({0.22f, 0.54f}, 0.22f),
+      rgb(0x3fa13c));
+  for (const Vec2& fruit :
+       {Vec2(-0.24f, 0.52f), Vec2(-0.06f, 0.8f), Vec2(0.2f, 0.62f), Vec2(0.02f, 0.52f)}) {
     p.fill(circle(fruit, 0.05f), rgb(0xff5a3c));
   }
 }
 
 void stall(Painter& p) {
-  p.fill(upright(-0.4f, {0.05f, 0.7f}) | upright(0.4f, {0.05f, 0.7f}) | upright(0, {0.9f, 0.28f}), kTimber);
+  p.fill(upright(-0.4f, {0.05f, 0.7f}) | upright(0.4f, {0.05f, 0.7f}) | upright(0, {0.9f, 0.28f}),
+         kTimber);
   const Shape awning = polygon({{-0.54f, 0.6f}, {-0.4f, 0.92f}, {0.4f, 0.92f}, {0.54f, 0.6f}});
   p.fill(awning, kWhitewash);
   for (const float x : {-0.42f, -0.14f, 0.14f, 0.42f}) {
@@ -55,7 +58,8 @@ void windmill(Painter& p) {
 }
 
 void barn(Painter& p) {
-  const std::vector<Vec2> roof{{-0.54f, 0.44f}, {-0.36f, 0.76f}, {0, 0.94f}, {0.36f, 0.76f}, {0.54f, 0.44f}};
+  const std::vector<Vec2> roof{
+      {-0.54f, 0.44f}, {-0.36f, 0.76f}, {0, 0.94f}, {0.36f, 0.76f}, {0.54f, 0.44f}};
   lit(p, upright(0, {0.96f, 0.5f}) | polygon(roof), kRoofRed);
   p.fill(path(roof, 0.07f) | circle({0, 0.66f}, 0.07f), kWhitewash);
   const Shape brace = line({-0.2f, 0.02f}, {0.2f, 0.42f}, 0.035f);
@@ -64,12 +68,16 @@ void barn(Painter& p) {
 
 void fence(Painter& p) {
   p.fill(box({0, 0.1f}, {1.1f, 0.04f}) | box({0, 0.2f}, {1.1f, 0.04f}), kWhitewash);
-  for (const float x : {-0.48f, -0.16f, 0.16f, 0.48f}) p.fill(upright(x, {0.055f, 0.28f}), kWhitewash);
+  for (const float x : {-0.48f, -0.16f, 0.16f, 0.48f})
+    p.fill(upright(x, {0.055f, 0.28f}), kWhitewash);
 }
 
 void pond(Painter& p) {
-  p.outlined(ellipse({}, {0.9f, 0.17f}), Paint::vertical(0.2f, rgb(0x8fdcf7), -0.2f, rgb(0x2f9be0)), rgb(0xffffff, 0.5f), 0.02f);
-  p.fill(line({-0.45f, 0.03f}, {-0.15f, 0.03f}, 0.02f) | line({0.1f, -0.05f}, {0.5f, -0.05f}, 0.02f), rgb(0xffffff, 0.7f));
+  p.outlined(ellipse({}, {0.9f, 0.17f}), Paint::vertical(0.2f, rgb(0x8fdcf7), -0.2f, rgb(0x2f9be0)),
+             rgb(0xffffff, 0.5f), 0.02f);
+  p.fill(
+      line({-0.45f, 0.03f}, {-0.15f, 0.03f}, 0.02f) | line({0.1f, -0.05f}, {0.5f, -0.05f}, 0.02f),
+      rgb(0xffffff, 0.7f));
 }
 
 void palm(Painter& p) {
@@ -88,26 +96,33 @@ void dome(Painter& p) {
 }
 
 void mesa(Painter& p) {
-  const Shape rock = polygon({{-0.55f, 0}, {-0.34f, 0.3f}, {-0.28f, 0.95f}, {0.2f, 1}, {0.3f, 0.34f}, {0.55f, 0}});
+  const Shape rock =
+      polygon({{-0.55f, 0}, {-0.34f, 0.3f}, {-0.28f, 0.95f}, {0.2f, 1}, {0.3f, 0.34f}, {0.55f, 0}});
   lit(p, rock, rgb(0xd6733e));
   p.fill(rock & (box({0, 0.48f}, {2, 0.07f}) | box({0, 0.76f}, {2, 0.11f})), rgb(0xf5b877, 0.6f));
 }
 
 void cactus(Painter& p) {
-  lit(p, line({0, 0.05f}, {0, 0.9f}, 0.2f) | path({{-0.28f, 0.66f}, {-0.26f, 0.42f}, {0.26f, 0.34f}, {0.28f, 0.56f}}, 0.14f), rgb(0x3f9e55));
+  lit(p,
+      line({0, 0.05f}, {0, 0.9f}, 0.2f) |
+          path({{-0.28f, 0.66f}, {-0.26f, 0.42f}, {0.26f, 0.34f}, {0.28f, 0.56f}}, 0.14f),
+      rgb(0x3f9e55));
 }
 
 void columns(Painter& p) {
-  for (const auto& [x, height] : {std::pair{-0.42f, 0.82f}, std::pair{0.f, 0.82f}, std::pair{0.42f, 0.46f}}) {
+  for (const auto& [x, height] :
+       {std::pair{-0.42f, 0.82f}, std::pair{0.f, 0.82f}, std::pair{0.42f, 0.46f}}) {
     p.fill(upright(x, {0.17f, height}), kWhitewash);
     p.fill(upright(x + 0.055f, {0.06f, height}), shade(kSand, 0.9f));
   }
-  p.outlined(box({-0.2f, 0.88f}, {0.76f, 0.13f}) | upright(0, {1.2f, 0.08f}), kWhitewash, shade(kSand, 0.75f), 0.012f);
+  p.outlined(box({-0.2f, 0.88f}, {0.76f, 0.13f}) | upright(0, {1.2f, 0.08f}), kWhitewash,
+             shade(kSand, 0.75f), 0.012f);
 }
 
 void pine(Painter& p) {
   p.fill(upright(0, {0.08f, 0.2f}), kTimber);
-  lit(p, peak(0.12f, 0.34f, 0.62f) | peak(0.38f, 0.27f, 0.82f) | peak(0.62f, 0.19f, 1), rgb(0x23745a));
+  lit(p, peak(0.12f, 0.34f, 0.62f) | peak(0.38f, 0.27f, 0.82f) | peak(0.62f, 0.19f, 1),
+      rgb(0x23745a));
   lit(p, peak(0.8f, 0.105f, 1.01f), kFreshSnow);
 }
 
@@ -159,9 +174,12 @@ struct Country {
   bool jagged = false;
 };
 constexpr std::array kCountries{
-    Country{rgb(0x3d9bee), rgb(0xd2f0ff), rgb(0xfff6b8), rgb(0x8ccbb0), rgb(0x6fc04f), rgb(0x9ada55), rgb(0x55ab35)},
-    Country{rgb(0x4aa8e0), rgb(0xffe3a3), rgb(0xfffbe0), rgb(0xeab88c), rgb(0xe9ab5a), rgb(0xf9d68a), rgb(0xe5a94f)},
-    Country{rgb(0x3c3f96), rgb(0xffad94), rgb(0xffe9c9), rgb(0x7f79bd), rgb(0xbcc3ee), rgb(0xf4f5ff), rgb(0xbfcaf2), true},
+    Country{rgb(0x3d9bee), rgb(0xd2f0ff), rgb(0xfff6b8), rgb(0x8ccbb0), rgb(0x6fc04f),
+            rgb(0x9ada55), rgb(0x55ab35)},
+    Country{rgb(0x4aa8e0), rgb(0xffe3a3), rgb(0xfffbe0), rgb(0xeab88c), rgb(0xe9ab5a),
+            rgb(0xf9d68a), rgb(0xe5a94f)},
+    Country{rgb(0x3c3f96), rgb(0xffad94), rgb(0xffe9c9), rgb(0x7f79bd), rgb(0xbcc3ee),
+            rgb(0xf4f5ff), rgb(0xbfcaf2), true},
 };
 
 /// Everything under a wavy or a zigzag line.
@@ -178,20 +196,26 @@ void paintCountry(Painter& p, const Country& country, float phase) {
   const Vec2 sun(0.75f * std::cos(phase), 0.62f + 0.1f * std::sin(phase));
   p.fill(circle(sun, 0.3f), withAlpha(country.sun, 0.45f), 0.35f);
   p.fill(circle(sun, 0.16f), country.sun);
-  const Shape cloud = box({}, {0.6f, 0.13f}, 0.065f) | circle({-0.07f, 0.08f}, 0.12f) | circle({0.1f, 0.05f}, 0.09f);
-  p.fill(cloud.moved({-sun.x, 0.72f}) | cloud.scaled(0.6f).moved({sun.x + 0.6f, 0.45f}), withAlpha(kWhite, 0.85f));
+  const Shape cloud = box({}, {0.6f, 0.13f}, 0.065f) | circle({-0.07f, 0.08f}, 0.12f) |
+                      circle({0.1f, 0.05f}, 0.09f);
+  p.fill(cloud.moved({-sun.x, 0.72f}) | cloud.scaled(0.6f).moved({sun.x + 0.6f, 0.45f}),
+         withAlpha(kWhite, 0.85f));
 
-  const Shape far = country.jagged ? ridge(0.26f, 0.24f, 5.5f, phase, true) : ridge(0.1f, 0.11f, 3.4f, phase);
+  const Shape far =
+      country.jagged ? ridge(0.26f, 0.24f, 5.5f, phase, true) : ridge(0.1f, 0.11f, 3.4f, phase);
   p.fill(far, country.farHills);
   if (country.jagged) p.fill(far - ridge(0.3f, 0.03f, 26, 0, true), kFreshSnow);
   p.fill(ridge(-0.06f, 0.08f, 2.4f, 2 * phase), country.nearHills);
-  p.fill(ridge(-0.18f, 0.03f, 1.8f, 3 * phase), Paint::vertical(-0.2f, country.ground, -1, country.foreground));
+  p.fill(ridge(-0.18f, 0.03f, 1.8f, 3 * phase),
+         Paint::vertical(-0.2f, country.ground, -1, country.foreground));
 }
 
-void paintView(Painter& p, int area, int variant, float halfWidth, const std::vector<ArtPtr>& subjects) {
+void paintView(Painter& p, int area, int variant, float halfWidth,
+               const std::vector<ArtPtr>& subjects) {
   paintCountry(p, kCountries[area * kCountries.size() / kLandscapes], 2.4f * variant);
   const Vec2 spread((variant % 2 ? 1 : -1) * halfWidth / 1.2f, 1);
-  for (const Landmark& landmark : kLandmarks[area]) p.placed(landmark.at * spread, landmark.scale, landmark.paint);
+  for (const Landmark& landmark : kLandmarks[area])
+    p.placed(landmark.at * spread, landmark.scale, landmark.paint);
 
   const float size = subjects.size() == 1 ? 0.42f : 0.29f;
   float x = spread.x * 0.3f - size * (subjects.size() - 1.f);
@@ -208,7 +232,8 @@ ArtPtr landscape(int area, int variant, Vec2 size, const std::vector<ArtPtr>& su
   static std::map<std::tuple<int, int, float, float, std::vector<ArtPtr>>, ArtPtr> made;
   ArtPtr& art = made[{area, variant, size.x, size.y, subjects}];
   const auto paint = [=](Painter& painter) {
-    painter.placed({}, size.y / 2, [&](Painter& p) { paintView(p, area, variant, size.x / size.y, subjects); });
+    painter.placed({}, size.y / 2,
+                   [&](Painter& p) { paintView(p, area, variant, size.x / size.y, subjects); });
     painter.keep(box({}, size, 0.16f));
   };
   if (!art) art = makeArt({.size = size, .paint = paint});

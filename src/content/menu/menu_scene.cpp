@@ -17,7 +17,8 @@
 namespace wf {
 namespace {
 
-/// Far enough back that the title, which swings through depth as it spins, stays behind the prompts.
+/// Far enough back that the title, which swings through depth as it spins, stays behind the
+/// prompts.
 constexpr float kMenuDepth = 10;
 
 void buildTitle(Object& screen) {
@@ -36,7 +37,8 @@ Object& slot(Object& parent, Vec2 place, float restX) {
 }
 
 void buildButtons(Object& screen, Object& menu) {
-  Object& play = ui::group(slot(screen, {0, -0.85f}, MainMenu::kPlayX), "BtnPlay", {MainMenu::kPlayX + 3, 0});
+  Object& play =
+      ui::group(slot(screen, {0, -0.85f}, MainMenu::kPlayX), "BtnPlay", {MainMenu::kPlayX + 3, 0});
   constexpr Vec2 kPlaySize{3.9f, 1.35f};
   Object& face = ui::picture(play, ui::skin::button(ui::kGreen), {}, kPlaySize).object();
   face.add<ScaleBtnEffect>();
@@ -62,7 +64,8 @@ void buildQuitPanel(Object& menu) {
   slider.add<TouchArea>(Vec2(80, 11));
 
   Object& panel = ui::panel(slider, "Panel", {0, -0.75f}, {6.6f, 3.9f}, "Leaving?", ui::kRed);
-  ui::paragraph(panel, "Do you want to quit Windfall?\nYour progress is saved.", {0, 0.45f}, {5.6f, 1.4f}, 0.38f);
+  ui::paragraph(panel, "Do you want to quit Windfall?\nYour progress is saved.", {0, 0.45f},
+                {5.6f, 1.4f}, 0.38f);
   ui::textButton(panel, "Quit", {-1.4f, -1}, {menu, "quit_Yes"}, ui::kRed, 2.5f);
   ui::textButton(panel, "Stay", {1.4f, -1}, {menu, "quit_No"}, ui::kGreen, 2.5f);
 }

@@ -42,7 +42,8 @@ void addTile(Object& panel, const MissionSet& set, Vec2 at, Color color, ui::Act
   tile.add<Sprite>(ui::skin::card(color), kTileSize);
   ui::pressable(tile, kTileSize, std::move(action));
   ui::label(tile, set.title, {0, 0.46f}, 0.32f, 2.4f).outline = shade(color, 0.42f);
-  Object& note = ui::picture(tile, ui::skin::rounded(), {0, -0.18f}, {2.54f, 0.82f}, rgb(0xfffaea)).object();
+  Object& note =
+      ui::picture(tile, ui::skin::rounded(), {0, -0.18f}, {2.54f, 0.82f}, rgb(0xfffaea)).object();
   ui::icon(note, set.icon(), {-0.86f, 0}, 0.72f);
   ui::paragraph(note, set.blurb, {0.36f, 0}, {1.7f, 0.74f}, 0.2f);
 }
@@ -57,7 +58,8 @@ void buildSetChooser(Object& parent, Vec2 buttonAt) {
   if (offered.empty()) return;
 
   Object& owner = makeObject("SetChooser");
-  ui::textButton(parent, "More games", buttonAt, {owner, "openSets"}, ui::kPurple, 3.4f, icons::grid());
+  ui::textButton(parent, "More games", buttonAt, {owner, "openSets"}, ui::kPurple, 3.4f,
+                 icons::grid());
   Object& cover = ui::blocker(ui::root(), "Sets", 0.6f, ui::depth::kDialogs).setActive(false);
   owner.add<SetChooser>().panel = cover;
 
@@ -69,7 +71,8 @@ void buildSetChooser(Object& parent, Vec2 buttonAt) {
     addTile(panel, missionSets()[index], cell * pitch - Vec2(0, 0.14f),
             kTileColors[place++ % kTileColors.size()], {owner, "chooseSet", index});
   }
-  ui::iconButton(panel, "Close", icons::cross(), size / 2.f - Vec2(0.3f, 0), {owner, "closeSets"}, ui::kRed, 0.86f);
+  ui::iconButton(panel, "Close", icons::cross(), size / 2.f - Vec2(0.3f, 0), {owner, "closeSets"},
+                 ui::kRed, 0.86f);
 }
 
 }  // namespace wf

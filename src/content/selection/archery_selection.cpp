@@ -37,18 +37,24 @@ const std::array<Choice, kEnvironments> kEnvironmentChoices{{
 
 ArtPtr levelPicture(int level, Vec2 size) {
   const TimedLevel& row = *timedLevel(level);
-  const std::array bonus{icons::apple(), icons::orange(), icons::banana(), icons::balloon(), icons::bomb()};
+  const std::array bonus{icons::apple(), icons::orange(), icons::banana(), icons::balloon(),
+                         icons::bomb()};
   return art::landscape(row.area, level, size,
-                        {row.melons > 0 && level % 2 ? icons::melon() : icons::pineapple(), bonus[(level - 1) % bonus.size()]});
+                        {row.melons > 0 && level % 2 ? icons::melon() : icons::pineapple(),
+                         bonus[(level - 1) % bonus.size()]});
 }
 
 /// Card `number` of the three on a panel. The selection enlarges the one that is chosen.
-Object& addChoice(Object& panel, std::string_view name, int number, const Choice& choice, ui::Action action) {
-  const auto picture = [&](Vec2 size) { return art::landscape(choice.area, number, size, choice.subjects); };
-  Object& card = ui::pictureCard(panel, name, {kCardPitch * (number - 2), kCardY}, kCardSize, choice.color,
-                                 picture, choice.caption);
+Object& addChoice(Object& panel, std::string_view name, int number, const Choice& choice,
+                  ui::Action action) {
+  const auto picture = [&](Vec2 size) {
+    return art::landscape(choice.area, number, size, choice.subjects);
+  };
+  Object& card = ui::pictureCard(panel, name, {kCardPitch * (number - 2), kCardY}, kCardSize,
+                                 choice.color, picture, choice.caption);
   ui::notice(card, choice.note, {0, 1.36f}, 3.3f).setLocalScale(0.7f);
-  ui::addChoiceFrame(card, kCardSize, [card = Ref<Object>(card)] { return card->localScale().x > 1.01f; });
+  ui::addChoiceFrame(card, kCardSize,
+                     [card = Ref<Object>(card)] { return card->localScale().x > 1.01f; });
   ui::pressable(card, kCardSize, std::move(action));
   return card;
 }
@@ -56,7 +62,8 @@ Object& addChoice(Object& panel, std::string_view name, int number, const Choice
 /// The way on, which covers a hint once it is shown.
 Object& addNextButton(Object& panel, std::string_view hint, ui::Action action) {
   ui::notice(panel, hint, {0, ui::kBottomRow}, 3.1f);
-  Object& button = ui::textButton(panel, "Next", {0, ui::kBottomRow}, std::move(action), ui::kGreen, 3.5f, icons::play());
+  Object& button = ui::textButton(panel, "Next", {0, ui::kBottomRow}, std::move(action), ui::kGreen,
+                                  3.5f, icons::play());
   return ui::shortcut(button, {Key::kEnter}).setActive(false);
 }
 
@@ -65,7 +72,8 @@ Object& buildModePanel(modeselection& selection) {
   Object& panel = ui::group(ui::root(), "ModePanel");
   ui::addHeader(panel, "Choose a mode", {owner, "baccars"});
   for (int number = 1; const Choice& choice : modeChoices()) {
-    addChoice(panel, modeselection::kModeButtons[number - 1], number, choice, {owner, "modes", number});
+    addChoice(panel, modeselection::kModeButtons[number - 1], number, choice,
+              {owner, "modes", number});
     ++number;
   }
   selection.msele = addNextButton(panel, "Tap a mode", {owner, "sele1"});
@@ -74,7 +82,8 @@ Object& buildModePanel(modeselection& selection) {
 
 /// Puts an environment's card behind a lock that opens the purchase dialog.
 void putOnSale(modeselection& selection, Object& card, int environment, Object& dialog) {
-  const std::string price = std::to_string(modeselection::kPrices[environment - modeselection::kFirstForSale]);
+  const std::string price =
+      std::to_string(modeselection::kPrices[environment - modeselection::kFirstForSale]);
   card.get<SpriteButton>().setEnabled(false);
   selection.envir.push_back(card);
 
@@ -86,10 +95,12 @@ void putOnSale(modeselection& selection, Object& card, int environment, Object& 
   const Choice& choice = kEnvironmentChoices[environment - 1];
   Object& offer = ui::group(dialog, "Offer");
   constexpr Vec2 kPictureSize{2.4f, 2.2f};
-  ui::picture(offer, art::landscape(choice.area, environment, kPictureSize), {-1.85f, 0.45f}, kPictureSize);
+  ui::picture(offer, art::landscape(choice.area, environment, kPictureSize), {-1.85f, 0.45f},
+              kPictureSize);
   ui::paragraph(offer, choice.caption, {1.35f, 1.25f}, {3.4f, 0.6f}, 0.5f);
   ui::counter(offer, "Price", icons::coin(), {1.35f, 0.52f}, 1.9f).setText(price);
-  ui::paragraph(offer, fmt::format("Or win level {} to open it for free.", 8 * (environment - 1)), {1.35f, -0.3f}, {3.2f, 0.8f});
+  ui::paragraph(offer, fmt::format("Or win level {} to open it for free.", 8 * (environment - 1)),
+                {1.35f, -0.3f}, {3.2f, 0.8f});
   selection.offers.push_back(offer);
 }
 
@@ -106,8 +117,9 @@ Object& buildEnvironmentPanel(modeselection& selection) {
   selection.notenough = ui::refusal(panel, "Not enough coins", {0, -0.5f});
 
   for (int number = 1; number <= kEnvironments; ++number) {
-    Object& card = addChoice(panel, modeselection::kEnvironmentButtons[number - 1], number,
-                             kEnvironmentChoices[number - 1], {owner, "environmentselection", number});
+    Object& card =
+        addChoice(panel, modeselection::kEnvironmentButtons[number - 1], number,
+                  kEnvironmentChoices[number - 1], {owner, "environmentselection", number});
     if (number >= modeselection::kFirstForSale) putOnSale(selection, card, number, dialog);
   }
   return panel;
@@ -125,7 +137,8 @@ void buildArcherySelection() {
   levelselection& carousel = buildCarouselPanel("Choose a level", {.up = "backlevl"}, {0, 8, 16},
                                                 levelPicture, *selection.loadig);
   selection.environmentlevels = carousel.environmentlevels;
-  selection.mode = {buildModePanel(selection), buildEnvironmentPanel(selection), carousel.object().setActive(false)};
+  selection.mode = {buildModePanel(selection), buildEnvironmentPanel(selection),
+                    carousel.object().setActive(false)};
 }
 
 }  // namespace wf

@@ -26,40 +26,47 @@ class MenuLink : public Component {
 
 /// A slanting gleam over a card.
 ArtPtr sheen() {
-  static const ArtPtr art = makeArt({.size = kCardSize, .pixelsPerUnit = 80, .paint = [](Painter& p) {
-    const Shape bands = shape::box({0, 1.25f}, {8, 0.45f}) | shape::box({0, 0.82f}, {8, 0.12f});
-    p.fill(bands.turned(42) & shape::box({}, kCardSize - 0.26f, 0.16f), withAlpha(kWhite, 0.16f));
-  }});
+  static const ArtPtr art =
+      makeArt({.size = kCardSize, .pixelsPerUnit = 80, .paint = [](Painter& p) {
+                 const Shape bands =
+                     shape::box({0, 1.25f}, {8, 0.45f}) | shape::box({0, 0.82f}, {8, 0.12f});
+                 p.fill(bands.turned(42) & shape::box({}, kCardSize - 0.26f, 0.16f),
+                        withAlpha(kWhite, 0.16f));
+               }});
   return art;
 }
 
 void addLevel(levelselection& carousel, Object& page, int level, bool firstOfPage,
               const ui::LevelPicture& picture) {
   Object& button = ui::group(page, fmt::format("LevelButton{}", level), {10, 0});
-  ui::pressable(button, kCardSize / kPageScale, {carousel.object(), "select", level}).setEnabled(firstOfPage);
+  ui::pressable(button, kCardSize / kPageScale, {carousel.object(), "select", level})
+      .setEnabled(firstOfPage);
   carousel.levels.push_back(button);
 
   Object& card = ui::levelCard(button, level, {}, kCardSize, picture);
   card.setLocalScale({Vec2(1 / kPageScale), 1});
   carousel.leveimg.push_back(ui::picture(card, sheen(), {}, kCardSize).object());
   if (!firstOfPage) carousel.locked.push_back(ui::lockOverlay(card, kCardSize));
-  ui::addChoiceFrame(card, kCardSize,
-                     [owner = Ref<levelselection>(carousel), level] { return owner->chosenLevel() == level; });
+  ui::addChoiceFrame(card, kCardSize, [owner = Ref<levelselection>(carousel), level] {
+    return owner->chosenLevel() == level;
+  });
 }
 
 void addPlayRow(levelselection& carousel) {
   Object& panel = carousel.object();
   const Ref<Object> hint = ui::notice(panel, "Tap a level to choose it", {0, ui::kBottomRow}, 3.7f);
-  const ui::PagingRow row = ui::addPagingRow(panel, {panel, "back1"}, {panel, "next1"}, {panel, "Play"});
+  const ui::PagingRow row =
+      ui::addPagingRow(panel, {panel, "back1"}, {panel, "next1"}, {panel, "Play"});
   carousel.back = row.back;
   carousel.next = row.next;
   carousel.play1 = row.play.setActive(false);
 
   // The choice stands while its card is paged out of view, so Play names it.
-  panel.add<ui::Refresher>([owner = Ref<levelselection>(carousel), hint, words = row.play.findBelow<Text>()[0]] {
-    hint->setActive(owner->chosenLevel() == 0);
-    words->setText(fmt::format("Play level {}", owner->chosenLevel()));
-  });
+  panel.add<ui::Refresher>(
+      [owner = Ref<levelselection>(carousel), hint, words = row.play.findBelow<Text>()[0]] {
+        hint->setActive(owner->chosenLevel() == 0);
+        words->setText(fmt::format("Play level {}", owner->chosenLevel()));
+      });
 }
 
 }  // namespace
@@ -89,7 +96,8 @@ void buildLevelCarousel(Ref<Object> vehicleScreen, const ui::LevelPicture& pictu
   buildBackdrop();
   game().environment = 1;  // All the set's levels are on one page.
   const ui::Action back{makeObject("MenuLink").add<MenuLink>().object(), "toMenu"};
-  buildCarouselPanel(currentSet().title, back, {0}, picture, ui::loadingPanel()).vehicleScreen = vehicleScreen;
+  buildCarouselPanel(currentSet().title, back, {0}, picture, ui::loadingPanel()).vehicleScreen =
+      vehicleScreen;
 }
 
 }  // namespace wf

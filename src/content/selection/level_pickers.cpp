@@ -25,7 +25,8 @@ Screen& buildArrowScreen() {
   Object& object = ui::group(ui::root(), "LevelPanel");
   auto& screen = object.add<Screen>();
   screen.bg = ui::addHeader(object, currentSet().title, {object, "backlevl"}).bar;
-  const ui::PagingRow row = ui::addPagingRow(object, {object, "back1"}, {object, "next1"}, {object, "Play"});
+  const ui::PagingRow row =
+      ui::addPagingRow(object, {object, "back1"}, {object, "next1"}, {object, "Play"});
   screen.back = row.back;
   screen.next = row.next;
   screen.play1 = row.play;
@@ -41,7 +42,8 @@ Array<Sprite::Entry> travellerFrames() {
   Array<Sprite::Entry>& frames = made[icon];
   for (int frame = frames.count(); frame < kFrames; ++frame) {
     const auto paint = [icon, t = static_cast<float>(frame) / kFrames](Painter& p) {
-      p.fill(shape::circle({-0.5f - 0.2f * t, -0.3f + 0.15f * t}, 0.2f * t), withAlpha(kWhite, 1 - t));
+      p.fill(shape::circle({-0.5f - 0.2f * t, -0.3f + 0.15f * t}, 0.2f * t),
+             withAlpha(kWhite, 1 - t));
       p.placed({0, 0.14f * std::sin(kPi * t)}, 0.62f, icon->paint);
     };
     frames.push_back({std::to_string(frame), makeArt({.size = Vec2(1.8f), .paint = paint})});
@@ -55,11 +57,13 @@ void buildLevelStrip(const ui::LevelPicture& picture) {
   auto& strip = buildArrowScreen<levelselection1>();
   // The strip places its entries in units of its own.
   constexpr float kScale = (kStripCard.x + 0.2f) / levelselection1::kEntrySpacing;
-  Object& row = ui::group(strip.object(), "Entries", {0, kCardY - levelselection1::kEntryY * kScale});
+  Object& row =
+      ui::group(strip.object(), "Entries", {0, kCardY - levelselection1::kEntryY * kScale});
   row.setLocalScale({Vec2(kScale), 1});
   for (int level = 1; level <= currentSet().levels; ++level) {
     Object& card = ui::levelCard(row, level, {}, kStripCard, picture);
-    ui::pressable(card.setLocalScale({Vec2(1 / kScale), 1}), kStripCard, {strip.object(), "select", level});
+    ui::pressable(card.setLocalScale({Vec2(1 / kScale), 1}), kStripCard,
+                  {strip.object(), "select", level});
     strip.levels.push_back(card);
   }
   strip.openWindow(upcomingLevel() - 1);
@@ -68,10 +72,13 @@ void buildLevelStrip(const ui::LevelPicture& picture) {
 void buildLevelPager(const ui::LevelPicture& picture) {
   auto& pager = buildArrowScreen<levelselection2>();
   Object& glow = ui::group(pager.object(), "Glow", {0, kCardY}, 1).setActive(false);
-  ui::picture(glow, ui::skin::rays(), {}, Vec2(10), withAlpha(ui::kGold, 0.7f)).object().add<Rotation>();
+  ui::picture(glow, ui::skin::rays(), {}, Vec2(10), withAlpha(ui::kGold, 0.7f))
+      .object()
+      .add<Rotation>();
   pager.Glow = {glow};
   for (int level = 1; level <= currentSet().levels; ++level) {
-    pager.levels.push_back(ui::levelCard(pager.object(), level, {0, kCardY}, kLargeCard, picture).setActive(false));
+    pager.levels.push_back(
+        ui::levelCard(pager.object(), level, {0, kCardY}, kLargeCard, picture).setActive(false));
   }
   pager.levels.push_back(ui::group(pager.object(), "Spare").setActive(false));
   pager.turnTo(upcomingLevel());
@@ -96,7 +103,8 @@ void buildItemCarousel(const ui::LevelPicture& picture) {
   }
 
   carousel.backlev = ui::addHeader(screen, currentSet().title, {screen, "backlevel"}).back;
-  const ui::PagingRow row = ui::addPagingRow(screen, {screen, "backb"}, {screen, "nextB"}, {screen, "LoadNextlevel"});
+  const ui::PagingRow row =
+      ui::addPagingRow(screen, {screen, "backb"}, {screen, "nextB"}, {screen, "LoadNextlevel"});
   carousel.back = row.back.setActive(carousel.pNum > 1);
   carousel.next = row.next.setActive(carousel.pNum < carousel.slots);
   carousel.play = row.play;

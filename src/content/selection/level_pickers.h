@@ -14,7 +14,8 @@ namespace wf {
 class levelselection;
 
 /// Three cards that glide past. With a vehicle screen (vehicle_screens.h), Play leads on to that.
-void buildLevelCarousel(Ref<Object> vehicleScreen = {}, const ui::LevelPicture& picture = ui::setLevelPicture);
+void buildLevelCarousel(Ref<Object> vehicleScreen = {},
+                        const ui::LevelPicture& picture = ui::setLevelPicture);
 /// Three cards side by side; a tap starts the level.
 void buildLevelStrip(const ui::LevelPicture& picture = ui::setLevelPicture);
 /// One large picture at a time.

@@ -30,7 +30,8 @@ Object& pictureCard(Object& parent, std::string_view name, Vec2 at, Vec2 size, C
   card.add<Sprite>(skin::card(color), size);
   const Vec2 inner = size - Vec2(2 * kRim, 2 * kRim + kCaptionHeight);
   picture(card, paint(inner), {0, kCaptionHeight / 2}, inner);
-  label(card, caption, {0, 0.44f - size.y / 2}, 0.38f, inner.x - 0.1f).outline = shade(color, 0.42f);
+  label(card, caption, {0, 0.44f - size.y / 2}, 0.38f, inner.x - 0.1f).outline =
+      shade(color, 0.42f);
   return card;
 }
 
@@ -49,9 +50,15 @@ Object& lockOverlay(Object& card, Vec2 size) {
 PagingRow addPagingRow(Object& screen, Action back, Action next, Action play) {
   constexpr float kArrowX = 2.6f, kArrowSize = 1.1f;
   return {
-      shortcut(iconButton(screen, "BackArrow", icons::back(), {-kArrowX, kBottomRow}, std::move(back), kOrange, kArrowSize), {Key::kLeft}),
-      shortcut(iconButton(screen, "NextArrow", icons::next(), {kArrowX, kBottomRow}, std::move(next), kOrange, kArrowSize), {Key::kRight}),
-      shortcut(textButton(screen, "Play", {0, kBottomRow}, std::move(play), kGreen, 3.2f, icons::play()), {Key::kEnter}),
+      shortcut(iconButton(screen, "BackArrow", icons::back(), {-kArrowX, kBottomRow},
+                          std::move(back), kOrange, kArrowSize),
+               {Key::kLeft}),
+      shortcut(iconButton(screen, "NextArrow", icons::next(), {kArrowX, kBottomRow},
+                          std::move(next), kOrange, kArrowSize),
+               {Key::kRight}),
+      shortcut(
+          textButton(screen, "Play", {0, kBottomRow}, std::move(play), kGreen, 3.2f, icons::play()),
+          {Key::kEnter}),
   };
 }
 
@@ -73,7 +80,8 @@ void addChoiceFrame(Object& card, Vec2 size, std::function<bool()> chosen) {
   constexpr float kBehind = 0.1f;
   group(frame, "Frame", {}, kBehind).add<Sprite>(skin::card(kGold), size + 0.2f);
   icon(frame, skin::roundButton(kGreen, icons::tick()), size / 2.f - 0.16f, 0.62f);
-  card.add<Refresher>([frame = Ref<Object>(frame), chosen = std::move(chosen)] { frame->setActive(chosen()); });
+  card.add<Refresher>(
+      [frame = Ref<Object>(frame), chosen = std::move(chosen)] { frame->setActive(chosen()); });
 }
 
 }  // namespace wf::ui

@@ -16,7 +16,7 @@ ArtPtr setLevelPicture(int level, Vec2 size);
 
 /// Gives a screen its title, its back button and the coin balance, all clear of the ad banner.
 struct Header {
-  Object& bar;   ///< Everything but the back button.
+  Object& bar;  ///< Everything but the back button.
   Object& back;
   Text& coins;
 };

@@ -6,6 +6,10 @@
 #include "content/art/icons.h"
 #include "content/sets/parking/parking.h"
 #include "content/sets/workshop/workshop.h"
+#include "content/menu/menu_scene.h"
+#include "content/selection/archery_selection.h"
+#include "content/selection/level_pickers.h"
+#include "content/selection/vehicle_screens.h"
 #include "game/state/game_manager.h"
 #include "game/state/progress.h"
 
@@ -20,12 +24,16 @@ struct Choice {
 
 std::span<const MissionSet> missionSets() {
   static const std::array kSets{
-      MissionSet{.name = "archery", .levels = kLastTimedLevel},
+      MissionSet{.name = "archery",
+                 .blurb = "Hit every melon and pineapple. Never hit people or bombs.",
+                 .levels = kLastTimedLevel,
+                 .buildSelection = buildArcherySelection},
       MissionSet{.name = "parking",
                  .title = "Parking",
                  .blurb = "Ten bays, each tighter than the last.",
                  .levels = parking::kLevels,
-                 .buildGameplay = parking::buildGameplay,
+                 .buildSelection = [] { buildLevelCarousel(buildShowroom()); },
+.buildGameplay = parking::buildGameplay,
                  .icon = icons::parking},
       MissionSet{.name = "workshop",
                  .levels = workshop::exhibitCount(),
@@ -47,6 +55,7 @@ void chooseSet(const MissionSet& set) {
 }
 
 void buildScene(int index) {
+  if (index == kMenuScene) buildMenuScene();
   if (index == kSelectionScene && currentSet().buildSelection) currentSet().buildSelection();
   if (index == kGameplayScene && currentSet().buildGameplay) currentSet().buildGameplay();
 }

@@ -16,16 +16,22 @@ SpriteAnimation& animation(int slot) {
 Handlers SelectionScene::handlers() const {
   using Self = SelectionScene;
   static const Handler kTable[] = {
-      {"nextB", &Self::nextB}, {"backb", &Self::backb}, {"finals", &Self::finals},
-      {"final", &Self::final}, {"LoadNextlevel", &Self::LoadNextlevel},
-      {"backlevel", &Self::backlevel}, {"arrowmethod", &Self::arrowmethod},
-      {"finalss", &Self::finalss}, {"finalsss", &Self::finalsss},
+      {"nextB", &Self::nextB},
+      {"backb", &Self::backb},
+      {"finals", &Self::finals},
+      {"final", &Self::final},
+      {"LoadNextlevel", &Self::LoadNextlevel},
+      {"backlevel", &Self::backlevel},
+      {"arrowmethod", &Self::arrowmethod},
+      {"finalss", &Self::finalss},
+      {"finalsss", &Self::finalsss},
   };
   return kTable;
 }
 
 void SelectionScene::onStart() {
-  moveTo(namedObject("Item"), {.x = kSlotWidth * (1 - pNum), .time = 1, .ease = Ease::kInOutBounce});
+  moveTo(namedObject("Item"),
+         {.x = kSlotWidth * (1 - pNum), .time = 1, .ease = Ease::kInOutBounce});
   moveTo(namedObject("Item1"), {.x = 0, .time = 2, .ease = Ease::kInOutBounce});
   for (Ref<Object> overlay : locked) overlay->setActive(false);
 }

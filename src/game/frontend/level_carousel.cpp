@@ -20,13 +20,23 @@ bool glows(int level) { return level >= 2 && level <= kLastGlowingLevel; }
 Handlers levelselection::handlers() const {
   using Self = levelselection;
   static const Handler kTable[] = {
-      {"select", &Self::select}, {"next1", &Self::next1}, {"back1", &Self::back1},
-      {"Play", &Self::Play}, {"backlevl", &Self::backlevl},
-      {"nextfalse", &Self::arrowsOff}, {"backfalse", &Self::arrowsOff},
-      {"nexttrue", &Self::arrowsOn}, {"backtrue", &Self::arrowsOn},
-      {"stop", &Self::stop}, {"stop1", &Self::stop1}, {"stop2", &Self::stop2},
-      {"glow", &Self::glow}, {"glow1", &Self::glow1}, {"glow2", &Self::glow2},
-      {"glow3", &Self::glow3}, {"en", &Self::en},
+      {"select", &Self::select},
+      {"next1", &Self::next1},
+      {"back1", &Self::back1},
+      {"Play", &Self::Play},
+      {"backlevl", &Self::backlevl},
+      {"nextfalse", &Self::arrowsOff},
+      {"backfalse", &Self::arrowsOff},
+      {"nexttrue", &Self::arrowsOn},
+      {"backtrue", &Self::arrowsOn},
+      {"stop", &Self::stop},
+      {"stop1", &Self::stop1},
+      {"stop2", &Self::stop2},
+      {"glow", &Self::glow},
+      {"glow1", &Self::glow1},
+      {"glow2", &Self::glow2},
+      {"glow3", &Self::glow3},
+      {"en", &Self::en},
   };
   return kTable;
 }
@@ -108,10 +118,12 @@ void levelselection::step(int way) {
   const Completion done{object(), "nexttrue"};
 
   if (inPage(i - way)) moveTo(*levels[from - way], {.x = -kParkedX * way});
-  scaleFlat(*levels[from], 1, 0.1f, stepEase(way, true), {object(), way > 0 ? "nextfalse" : "backfalse"});
+  scaleFlat(*levels[from], 1, 0.1f, stepEase(way, true),
+            {object(), way > 0 ? "nextfalse" : "backfalse"});
   moveTo(*levels[from], {.x = -kSideX * way, .time = 0.2f, .ease = ease});
   scaleFlat(*levels[to], kCentreScale, 0.25f, ease);
-  moveTo(*levels[to], {.x = 0, .time = 0.3f, .ease = ease, .onComplete = hasBeyond ? Completion{} : done});
+  moveTo(*levels[to],
+         {.x = 0, .time = 0.3f, .ease = ease, .onComplete = hasBeyond ? Completion{} : done});
   if (hasBeyond) {
     moveTo(*levels[beyond], {.x = kSideX * way, .time = 0.4f, .ease = ease, .onComplete = done});
     leveimg[beyond]->setActive(true);

@@ -19,9 +19,9 @@ void startLevel(int level) {
 Handlers levelselection1::handlers() const {
   using Self = levelselection1;
   static const Handler kTable[] = {
-      {"select", &Self::select}, {"Play", &Self::Play}, {"next1", &Self::next1},
-      {"back1", &Self::back1}, {"stop", &Self::stop}, {"stop1", &Self::stop1},
-      {"stop2", &Self::stop2}, {"backlevl", &Self::backlevl}, {"starting", &Self::starting},
+      {"select", &Self::select}, {"Play", &Self::Play},         {"next1", &Self::next1},
+      {"back1", &Self::back1},   {"stop", &Self::stop},         {"stop1", &Self::stop1},
+      {"stop2", &Self::stop2},   {"backlevl", &Self::backlevl}, {"starting", &Self::starting},
       {"wait", &Self::wait},
   };
   return kTable;
@@ -72,12 +72,13 @@ void levelselection1::wait() { startLevel(levelselect); }
 Handlers levelselection2::handlers() const {
   using Self = levelselection2;
   static const Handler kTable[] = {
-      {"next1", &Self::next1}, {"back1", &Self::back1}, {"select", &Self::select},
-      {"Play", &Self::Play}, {"backlevl", &Self::backlevl},
-      {"nextfalse", &Self::arrowsOff}, {"backfalse", &Self::arrowsOff},
-      {"nexttrue", &Self::nexttrue}, {"backtrue", &Self::backtrue},
-      {"stop", &Self::stop}, {"stop1", &Self::stop1}, {"stop2", &Self::stop2},
-      {"starting", &Self::starting}, {"wait", &Self::wait},
+      {"next1", &Self::next1},         {"back1", &Self::back1},
+      {"select", &Self::select},       {"Play", &Self::Play},
+      {"backlevl", &Self::backlevl},   {"nextfalse", &Self::arrowsOff},
+      {"backfalse", &Self::arrowsOff}, {"nexttrue", &Self::nexttrue},
+      {"backtrue", &Self::backtrue},   {"stop", &Self::stop},
+      {"stop1", &Self::stop1},         {"stop2", &Self::stop2},
+      {"starting", &Self::starting},   {"wait", &Self::wait},
   };
   return kTable;
 }

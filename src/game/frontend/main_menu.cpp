@@ -26,11 +26,13 @@ void MainMenu::car() {
 Handlers MainMenu::handlers() const {
   using Self = MainMenu;
   static const Handler kTable[] = {
-      {"PlayBtnUp", &Self::PlayBtnUp}, {"RateBtnUp", &Self::RateBtnUp}, {"Exit", &Self::Exit},
-      {"quit_Yes", &Self::quit_Yes}, {"quit_No", &Self::quit_No},
-      {"car1", &Self::car<1>}, {"car2", &Self::car<2>}, {"car3", &Self::car<3>}, {"car4", &Self::car<4>},
-      {"rightArrow", &Self::rightArrow}, {"leftArrow", &Self::leftArrow},
-      {"backBUtton", &Self::backBUtton}, {"tovik", &Self::tovik}, {"wait", &Self::wait},
+      {"PlayBtnUp", &Self::PlayBtnUp}, {"RateBtnUp", &Self::RateBtnUp},
+      {"Exit", &Self::Exit},           {"quit_Yes", &Self::quit_Yes},
+      {"quit_No", &Self::quit_No},     {"car1", &Self::car<1>},
+      {"car2", &Self::car<2>},         {"car3", &Self::car<3>},
+      {"car4", &Self::car<4>},         {"rightArrow", &Self::rightArrow},
+      {"leftArrow", &Self::leftArrow}, {"backBUtton", &Self::backBUtton},
+      {"tovik", &Self::tovik},         {"wait", &Self::wait},
   };
   return kTable;
 }
@@ -95,8 +97,11 @@ void MainMenu::quit_No() {
 void MainMenu::backBUtton() {
   --current_Screen;
   for (const auto& [name, delay] : {std::pair{"BtnPlay", 0.5f}, std::pair{"BtnRate", 0.25f}}) {
-    moveTo(namedObject(name),
-           {.x = -10, .time = 0.5f, .delay = delay, .ease = Ease::kInOutCubic, .space = Space::kWorld});
+    moveTo(namedObject(name), {.x = -10,
+                               .time = 0.5f,
+                               .delay = delay,
+                               .ease = Ease::kInOutCubic,
+                               .space = Space::kWorld});
   }
 }
 

@@ -28,10 +28,12 @@ bool exists(int environment) { return environment >= 1 && environment <= kEnviro
 Handlers modeselection::handlers() const {
   using Self = modeselection;
   static const Handler kTable[] = {
-      {"modes", &Self::modes}, {"sele1", &Self::sele1}, {"baccars", &Self::baccars},
-      {"environmentselection", &Self::environmentselection}, {"bacms", &Self::bacms},
-      {"sele2", &Self::sele2}, {"NextSence", &Self::NextSence}, {"offer", &Self::offer},
-      {"decline", &Self::decline}, {"unloc", &Self::unloc}, {"wait", &Self::wait},
+      {"modes", &Self::modes},         {"sele1", &Self::sele1},
+      {"baccars", &Self::baccars},     {"environmentselection", &Self::environmentselection},
+      {"bacms", &Self::bacms},         {"sele2", &Self::sele2},
+      {"NextSence", &Self::NextSence}, {"offer", &Self::offer},
+      {"decline", &Self::decline},     {"unloc", &Self::unloc},
+      {"wait", &Self::wait},
   };
   return kTable;
 }

@@ -10,8 +10,10 @@ class modeselection : public Component {
   /// Entries of `mode`.
   enum Panel { kModePanel, kEnvironmentPanel, kLevelPanel };
   /// The buttons, which are found by name.
-  static constexpr std::array<std::string_view, 3> kModeButtons{"Levelsmode", "challengemode ", "BalloonMode"};
-  static constexpr std::array<std::string_view, 3> kEnvironmentButtons{"Environment1", "Environment2", "Environment3"};
+  static constexpr std::array<std::string_view, 3> kModeButtons{"Levelsmode", "challengemode ",
+                                                                "BalloonMode"};
+  static constexpr std::array<std::string_view, 3> kEnvironmentButtons{
+      "Environment1", "Environment2", "Environment3"};
   static constexpr int kFirstForSale = 2;  ///< The environment that the lists below start with.
   static constexpr std::array kPrices{1000, 3000};
 

@@ -10,8 +10,9 @@ namespace wf {
 void holdLandscape() { display().orientation = Orientation::kLandscapeLeft; }
 
 void scaleFlat(Object& object, float scale, float time, Ease ease, Completion onComplete) {
-  scaleTo(object,
-          {.x = scale, .y = scale, .time = time, .ease = ease, .onComplete = std::move(onComplete)});
+  scaleTo(
+      object,
+      {.x = scale, .y = scale, .time = time, .ease = ease, .onComplete = std::move(onComplete)});
 }
 
 void setShown(std::initializer_list<Ref<Object>> objects, bool shown) {

@@ -49,11 +49,19 @@ int carunlocking::priceOf(int vehicle) { return kRoster.at(vehicle).price; }
 Handlers carunlocking::handlers() const {
   using Self = carunlocking;
   static const Handler kTable[] = {
-      {"next", &Self::next}, {"back", &Self::back}, {"Lock", &Self::Lock}, {"selet", &Self::selet},
-      {"mainsence", &Self::mainsence}, {"unlock", &Self::unlock}, {"unlock1", &Self::unlock1},
-      {"connection", &Self::connection}, {"notmoney", &Self::notmoney},
+      {"next", &Self::next},
+      {"back", &Self::back},
+      {"Lock", &Self::Lock},
+      {"selet", &Self::selet},
+      {"mainsence", &Self::mainsence},
+      {"unlock", &Self::unlock},
+      {"unlock1", &Self::unlock1},
+      {"connection", &Self::connection},
+      {"notmoney", &Self::notmoney},
       // A scene may bind these; they have no effect.
-      {"adfordollars", &Self::ignore}, {"adforunlock", &Self::ignore}, {"ads", &Self::ignore},
+      {"adfordollars", &Self::ignore},
+      {"adforunlock", &Self::ignore},
+      {"ads", &Self::ignore},
       {"ads1", &Self::ignore},
   };
   return kTable;

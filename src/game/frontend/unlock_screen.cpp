@@ -31,11 +31,12 @@ Ref<Object>& select::view(int vehicle) {
 
 Handlers select::handlers() const {
   static const Handler kTable[] = {
-      {"next", &select::next}, {"back", &select::back}, {"backxxx", &select::back},
-      {"nextlevel", &select::nextlevel}, {"backlevel", &select::backlevel},
-      {"adButton1", &select::adButton1}, {"adbutton", &select::adbutton},
-      {"giveReward", &select::adbutton}, {"here", &select::here},
-      {"wait", &select::wait}, {"wait1", &select::wait1},
+      {"next", &select::next},           {"back", &select::back},
+      {"backxxx", &select::back},        {"nextlevel", &select::nextlevel},
+      {"backlevel", &select::backlevel}, {"adButton1", &select::adButton1},
+      {"adbutton", &select::adbutton},   {"giveReward", &select::adbutton},
+      {"here", &select::here},           {"wait", &select::wait},
+      {"wait1", &select::wait1},
   };
   return kTable;
 }
