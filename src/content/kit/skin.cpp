@@ -71,6 +71,14 @@ ArtPtr rounded() {
                 [](Painter& p) { p.fill(box({}, Vec2(0.6f), 0.2f), kWhite); });
 }
 
+ArtPtr halo() {
+  return cached({.size = Vec2(1.4f), .border = Vec2(0.5f), .margin = 0.3f}, [](Painter& p) {
+    const Shape body = box({}, Vec2(1.4f), 0.36f);
+    p.fill(body.grown(0.08f), kGold, 0.36f);
+    p.fill(body, kWhite);
+  });
+}
+
 ArtPtr pill() {
   return cached({.size = {1, 0.5f}, .border = {0.26f, 0}, .margin = 0.02f}, [](Painter& p) {
     p.fill(box({}, {1, 0.5f}, 0.25f), kWhite);

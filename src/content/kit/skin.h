@@ -22,6 +22,7 @@ void glaze(Painter& painter, const Shape& body, float rim);
 ArtPtr panel();              ///< Parchment in a wooden frame; any size.
 ArtPtr card(Color color);    ///< A raised, coloured tile; any size.
 ArtPtr rounded();            ///< White, to be tinted; any size.
+ArtPtr halo();               ///< A white rim in a golden glow, behind a chosen card; any size.
 ArtPtr pill();               ///< White with round ends, to be tinted; any width.
 ArtPtr plate();              ///< Dark glass behind a counter; any width.
 ArtPtr ribbon(Color color);  ///< Behind a title; any width.

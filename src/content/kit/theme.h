@@ -31,6 +31,17 @@ struct Action {
   std::string down;  ///< At the press.
 };
 
+/// Calls a function in every frame, to keep a piece of a screen in step with something.
+class Refresher : public Component {
+ public:
+  explicit Refresher(std::function<void()> refresh) : refresh_(std::move(refresh)) {}
+
+  void onLateFrame() override { refresh_(); }
+
+ private:
+  std::function<void()> refresh_;
+};
+
 // Structure.
 /// The scene's 2D root, at the middle of the screen. The first call makes it and "UiCamera".
 Object& root();

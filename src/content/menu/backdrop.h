@@ -9,5 +9,7 @@ inline constexpr Vec3 kShowPlace{0, 0, 0};
 
 /// The farm that the menus stand before, with its camera; also starts the music and the ads.
 void buildBackdrop();
+/// Adds the archer to the foreground, taking aim at a melon.
+void addArcherAtPractice();
 
 }  // namespace wf

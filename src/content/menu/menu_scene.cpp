@@ -6,7 +6,6 @@
 #include "content/menu/set_chooser.h"
 #include "content/sets/mission_set.h"
 #include "content/sound/sounds.h"
-#include "engine/input/touch_area.h"
 #include "engine/scene/world.h"
 #include "game/frontend/main_menu.h"
 #include "game/frontend/menu_effects.h"
@@ -60,10 +59,14 @@ void buildQuitPanel(Object& menu) {
   Object& track = ui::group(ui::root(), "QuitTrack", {0, 0.3f}, ui::depth::kLoading);
   Object& slider = ui::group(track, "Quitpanel", {0, MainMenu::kQuitHiddenY});
   slider.add<AudioSource>(sounds::whoosh());
-  // Covers the screen once the panel is in, and none of it while the panel is away.
-  slider.add<TouchArea>(Vec2(80, 11));
+  Image& dimmer = ui::blocker(track, "QuitDimmer", 0).setActive(false).get<Image>();
+  dimmer.object().setLocalPosition({0, 0, 0.1f});
+  slider.add<ui::Refresher>([slider = Ref<Object>(slider), dimmer = Ref<Image>(dimmer)] {
+    dimmer->color.a = 0.6f * clamp01(1.2f - slider->localPosition().y / 6);
+    dimmer->object().setActive(dimmer->color.a > 0);
+  });
 
-  Object& panel = ui::panel(slider, "Panel", {0, -0.75f}, {6.6f, 3.9f}, "Leaving?", ui::kRed);
+  Object& panel = ui::panel(slider, "Panel", {0, 0}, {6.6f, 3.9f}, "Leaving?", ui::kRed);
   ui::paragraph(panel, "Do you want to quit Windfall?\nYour progress is saved.", {0, 0.45f},
                 {5.6f, 1.4f}, 0.38f);
   ui::textButton(panel, "Quit", {-1.4f, -1}, {menu, "quit_Yes"}, ui::kRed, 2.5f);
@@ -97,6 +100,7 @@ void buildMenuScene() {
   game().nextlevel = game().backlevel = false;
 
   buildBackdrop();
+  addArcherAtPractice();
   Object& menu = makeObject("MainMenu");
   menu.add<MainMenu>();
   menu.add<LockInApps>();

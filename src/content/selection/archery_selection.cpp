@@ -24,9 +24,9 @@ struct Choice {
 };
 
 std::array<Choice, 3> modeChoices() {
-  return {{{"Levels", "25 levels against the clock", ui::kGreen, 0, {icons::target()}},
-           {"Challenge", "Endless flying fruit", ui::kOrange, 6, {icons::orange(), icons::apple()}},
-           {"Balloons", "Endless balloons to pop", ui::kPurple, 2, {icons::balloon()}}}};
+  return {{{"Levels", "Beat the clock", ui::kGreen, 0, {icons::target()}},
+           {"Challenge", "Endless fruit", ui::kOrange, 6, {icons::orange(), icons::apple()}},
+           {"Balloons", "Endless balloons", ui::kPurple, 2, {icons::balloon()}}}};
 }
 
 const std::array<Choice, kEnvironments> kEnvironmentChoices{{
@@ -52,7 +52,7 @@ Object& addChoice(Object& panel, std::string_view name, int number, const Choice
   };
   Object& card = ui::pictureCard(panel, name, {kCardPitch * (number - 2), kCardY}, kCardSize,
                                  choice.color, picture, choice.caption);
-  ui::notice(card, choice.note, {0, 1.36f}, 3.3f).setLocalScale(0.7f);
+  ui::notice(card, choice.note, {0, 1.36f}, 2.9f).setLocalScale(0.76f);
   ui::addChoiceFrame(card, kCardSize,
                      [card = Ref<Object>(card)] { return card->localScale().x > 1.01f; });
   ui::pressable(card, kCardSize, std::move(action));

@@ -65,7 +65,7 @@ void addPlayRow(levelselection& carousel) {
   panel.add<ui::Refresher>(
       [owner = Ref<levelselection>(carousel), hint, words = row.play.findBelow<Text>()[0]] {
         hint->setActive(owner->chosenLevel() == 0);
-        words->setText(fmt::format("Play level {}", owner->chosenLevel()));
+        words->setText(fmt::format("Level {}", owner->chosenLevel()));
       });
 }
 

@@ -1,7 +1,7 @@
 // Whole selection scenes for the current mission set. A set's `buildSelection` is one call:
 //
 //   [] { buildLevelStrip(); }
-//   [] { buildLevelCarousel(buildUnlockScreen(vehicles)); }
+//   [] { buildLevelCarousel(buildUnlockScreen()); }
 //
 // Each serves any number of levels, leads back to the main menu, and after Next opens on the
 // following level, or on the last.

@@ -42,7 +42,7 @@ Object& levelCard(Object& parent, int level, Vec2 at, Vec2 size, const LevelPict
 
 Object& lockOverlay(Object& card, Vec2 size) {
   Object& overlay = group(card, "Locked");
-  overlay.add<Sprite>(skin::rounded(), size - 0.04f).color = withAlpha(kNight, 0.55f);
+  overlay.add<Sprite>(skin::rounded(), size - 0.04f).color = withAlpha(kNight, 0.42f);
   icon(overlay, icons::lock(), {0, 0.35f}, 1.05f);
   return overlay;
 }
@@ -78,7 +78,7 @@ Object& refusal(Object& parent, std::string_view text, Vec2 at) {
 void addChoiceFrame(Object& card, Vec2 size, std::function<bool()> chosen) {
   Object& frame = group(card, "Chosen").setActive(false);
   constexpr float kBehind = 0.1f;
-  group(frame, "Frame", {}, kBehind).add<Sprite>(skin::card(kGold), size + 0.2f);
+  group(frame, "Frame", {}, kBehind).add<Sprite>(skin::halo(), size + 0.16f);
   icon(frame, skin::roundButton(kGreen, icons::tick()), size / 2.f - 0.16f, 0.62f);
   card.add<Refresher>(
       [frame = Ref<Object>(frame), chosen = std::move(chosen)] { frame->setActive(chosen()); });

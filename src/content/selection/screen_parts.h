@@ -40,17 +40,6 @@ Object& notice(Object& parent, std::string_view text, Vec2 at, float width);
 /// A refusal in red, above everything else; it is made inactive.
 Object& refusal(Object& parent, std::string_view text, Vec2 at);
 
-/// Calls a function in every frame, to keep a piece of a screen in step with something.
-class Refresher : public Component {
- public:
-  explicit Refresher(std::function<void()> refresh) : refresh_(std::move(refresh)) {}
-
-  void onLateFrame() override { refresh_(); }
-
- private:
-  std::function<void()> refresh_;
-};
-
 /// A golden frame and a tick on a card, shown while `chosen` holds.
 void addChoiceFrame(Object& card, Vec2 size, std::function<bool()> chosen);
 

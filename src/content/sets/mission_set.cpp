@@ -4,12 +4,12 @@
 #include <array>
 
 #include "content/art/icons.h"
-#include "content/sets/parking/parking.h"
-#include "content/sets/workshop/workshop.h"
 #include "content/menu/menu_scene.h"
 #include "content/selection/archery_selection.h"
 #include "content/selection/level_pickers.h"
 #include "content/selection/vehicle_screens.h"
+#include "content/sets/parking/parking.h"
+#include "content/sets/workshop/workshop.h"
 #include "game/state/game_manager.h"
 #include "game/state/progress.h"
 
@@ -33,7 +33,7 @@ std::span<const MissionSet> missionSets() {
                  .blurb = "Ten bays, each tighter than the last.",
                  .levels = parking::kLevels,
                  .buildSelection = [] { buildLevelCarousel(buildShowroom()); },
-.buildGameplay = parking::buildGameplay,
+                 .buildGameplay = parking::buildGameplay,
                  .icon = icons::parking},
       MissionSet{.name = "workshop",
                  .levels = workshop::exhibitCount(),
@@ -57,6 +57,8 @@ void chooseSet(const MissionSet& set) {
 void buildScene(int index) {
   if (index == kMenuScene) buildMenuScene();
   if (index == kSelectionScene && currentSet().buildSelection) currentSet().buildSelection();
+  // Next leads to scene 1 in every set, so one without a way in of its own gets the plainest.
+  if (index == kSelectionScene && !currentSet().buildSelection) buildLevelStrip();
   if (index == kGameplayScene && currentSet().buildGameplay) currentSet().buildGameplay();
 }
 
