@@ -109,17 +109,18 @@ Template explosion(float scale) {
                          .drag = 5,
                          .colors = {kFlame, kEmber, rgb(0xffee9c)},
                          .endTint = rgb(0xf06030)};
-  const Emitter smoke{.burst = 12,
-                      .life = {1.2f, 2},
-                      .speed = {1.5f, 4.5f},
-                      .size = {0.9f, 1.4f},
-                      .endSize = 2.2f,
-                      .spread = 95,
-                      .gravity = -2.6f,
+  const Emitter smoke{.shape = kBall,
+                      .burst = 13,
+                      .life = {1, 1.7f},
+                      .speed = {2, 5},
+                      .size = {0.25f, 0.45f},
+                      .endSize = 3,
+                      .spread = 80,
+                      .gravity = -3.5f,
                       .drag = 2.4f,
-                      .colors = {withAlpha(kSoot, 0.7f), rgb(0x857c7a, 0.6f)}};
+                      .colors = {rgb(0x6b6466), rgb(0x958c8a)}};
   return burstOf("Explosion",
-                 {flash(4.5f, kLamplight), fireball, smoke, glints(22, 13),
+                 {flash(3.2f, rgb(0xff9a5c)), fireball, smoke, glints(22, 13),
                   debris(kChunk, 12, {5, 9}, {0.12f, 0.28f}, {kSoot})},
                  scale);
 }
@@ -180,7 +181,7 @@ ParticleSystem& addFire(Object& parent, Vec3 position, float scale) {
                      .speed = {0.4f, 0.6f},
                      .size = {1.3f, 1.7f},
                      .spread = 10,
-                     .colors = {withAlpha(kEmber, 0.25f)}};
+                     .colors = {rgb(0xff5a28, 0.16f)}};
   const Emitter embers{.shape = kGlow,
                        .rate = 4,
                        .life = {0.8f, 1.4f},
@@ -189,11 +190,11 @@ ParticleSystem& addFire(Object& parent, Vec3 position, float scale) {
                        .spread = 22,
                        .colors = {kFlame}};
   return addEmitters(parent, "Fire", position, scale,
-                     {flames, glow, embers, plume(2, withAlpha(kSoot, 0.25f))});
+                     {flames, glow, embers, plume(3, withAlpha(kSoot, 0.13f))});
 }
 
 ParticleSystem& addSmoke(Object& parent, Vec3 position, float scale, Color color) {
-  return addEmitters(parent, "Smoke", position, scale, {plume(3.5f, color)});
+  return addEmitters(parent, "Smoke", position, scale, {plume(6, color)});
 }
 
 ParticleSystem& addSnowfall(Object& parent, Vec3 position) {

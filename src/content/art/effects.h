@@ -25,7 +25,7 @@ Template burstOf(std::string name, std::vector<Emitter> emitters, float scale = 
 ParticleSystem& addFire(Object& parent, Vec3 position, float scale = 1);
 /// A plume about 4 high.
 ParticleSystem& addSmoke(Object& parent, Vec3 position, float scale = 1,
-                         Color color = rgb(0xf0eef0, 0.6f));
+                         Color color = rgb(0xf0eef0, 0.45f));
 /// Snowflakes that come down from about 6 above `position`, over a circle of radius 16.
 ParticleSystem& addSnowfall(Object& parent, Vec3 position);
 

@@ -20,8 +20,8 @@ struct Sky {
   Color sunlight = rgb(0xffe9c4);
   /// The Euler angles of the sun's rays: how high it stands, and the heading that they travel on.
   Vec3 sunAngles{42, 50, 0};
-  Color skyLight = rgb(0x9fb2d6);     ///< What falls on a shaded face from above.
-  Color groundLight = rgb(0x8f8c7a);  ///< And from below.
+  Color skyLight = rgb(0xa3b5d8);     ///< What falls on a shaded face from above.
+  Color groundLight = rgb(0xc2b49c);  ///< And from below.
 
   float fogStart = 40;
   float fogEnd = 650;  ///< Nothing shows beyond this distance.

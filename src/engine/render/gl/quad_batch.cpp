@@ -34,7 +34,7 @@ void QuadBatch::add(const View& view, const Widget& widget) {
 void QuadBatch::add(const View& view, const Speck& speck) {
   // Drawn nearer and smaller, it looks the same but the ground does not cut a line through it.
   const float nearer =
-      view.orthographic ? 1 : std::max(1 - speck.size / glm::length(speck.position), 0.3f);
+      view.orthographic ? 1 : std::max(1 - 0.4f * speck.size / glm::length(speck.position), 0.3f);
   glm::mat4 transform(view.axes * (speck.size * nearer));
   transform[3] = glm::vec4(speck.position * nearer, 1);
   add(view, transform, {{-0.5f, -0.5f, 1, 1}, {}, speck.color, puff_},

@@ -41,7 +41,7 @@ void main() {
   // The slant lets two shaded walls that meet at a corner differ.
   vec3 ambient = mix(groundLight, skyLight, normal.y * 0.5 + 0.5) * (0.9 + 0.1 * facing);
   shaded = vec4(paint.rgb * mix(ambient, vec3(1.0), glow), 1.0);
-  sunlit = paint.rgb * sunlight * (0.54 * direct * (1.7 - 0.7 * direct) * (1.0 - glow));
+  sunlit = paint.rgb * sunlight * (0.5 * direct * (1.7 - 0.7 * direct) * (1.0 - glow));
 #if SHINY
   vec3 toEye = -normalize(place);
   float grazing = 1.0 - abs(dot(normal, toEye));
