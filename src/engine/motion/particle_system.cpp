@@ -58,11 +58,11 @@ void ParticleSystem::onAnimate() {
   bool steady = false;
   for (std::size_t i = 0; emitting_ && i < emitters.size(); ++i) {
     steady = steady || emitters[i].rate > 0;
-    const float due = emitters[i].rate * seconds;
-    const int count = (burstDue_ ? emitters[i].burst : 0) + static_cast<int>(due) +
-                      (due > 0 && service<ParticleRandom>().chance(glm::fract(due)));
+    const auto dueBy = [&](double time) { return static_cast<int>(emitters[i].rate * time); };
+    const int count = (burstDue_ ? emitters[i].burst : 0) + dueBy(clock_ + seconds) - dueBy(clock_);
     for (int n = 0; n < count; ++n) emit(i);
   }
+  clock_ += seconds;
   emitting_ = steady;
   burstDue_ = false;
   advance(seconds);

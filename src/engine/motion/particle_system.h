@@ -64,6 +64,7 @@ class ParticleSystem : public Swarm {
   void advance(float seconds);
 
   std::vector<Particle> particles_;
+  double clock_ = 0;    ///< Paces the steady emitters.
   long lastFrame_ = 0;  ///< When the particles last moved.
   bool emitting_ = false;
   bool burstDue_ = false;
