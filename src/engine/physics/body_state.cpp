@@ -122,7 +122,7 @@ void BodyState::prepare(float seconds) {
 }
 
 void BodyState::applyMotion(float seconds) {
-  const btVector3 gravity = toBullet(body.useGravity ? kGravity : Vec3());
+  const btVector3 gravity = toBullet(body.useGravity ? kGravity * body.gravityScale : Vec3());
   const bool stirred = body.force_ != Vec3() || body.torque_ != Vec3() ||
                        body.velocity != toVec3(solid.getLinearVelocity()) ||
                        body.angularVelocity != toVec3(solid.getAngularVelocity()) ||

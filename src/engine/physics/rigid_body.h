@@ -21,6 +21,7 @@ class RigidBody : public Listed<RigidBody> {
   float drag = 0;  ///< The rate, per second, at which it loses speed.
   float angularDrag = 0.05f;
   bool useGravity = true;
+  float gravityScale = 1;
   /// For projectiles: its whole path is tested, and it stops dead where it first touches something
   /// solid. Swept bodies pass through one another.
   bool swept = false;

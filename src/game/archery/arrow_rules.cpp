@@ -33,9 +33,6 @@ const std::array<fruitcollect::FruitRule, 5> fruitcollect::FruitRule::kAll{{
 
 namespace {
 
-/// In the order of fruitcollect::Balloon.
-constexpr std::array<std::string_view, 5> kBalloonTags{"BallonR", "BallonG", "BallonY", "BallonO",
-                                                       "BallonSB"};
 constexpr int kArrowsReturned = 2;
 constexpr float kGuardSeconds = 1;
 constexpr float kFallSeconds = 3;
@@ -56,7 +53,7 @@ void drop(Object& load) {
 
 bool hasWholeBalloon(const Object& group) {
   return std::ranges::any_of(group.children(), [](Ref<Object> child) {
-    return std::ranges::count(kBalloonTags, child->tag()) > 0 && child->get<Renderer>().enabled();
+    return std::ranges::count(fruitcollect::kBalloonTags, child->tag()) > 0 && child->get<Renderer>().enabled();
   });
 }
 

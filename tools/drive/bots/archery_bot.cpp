@@ -5,6 +5,7 @@
 #include "drive/screen.h"
 #include "engine/core/display.h"
 #include "engine/physics/physics.h"
+#include "game/archery/arrow_rules.h"
 #include "game/archery/bow_controls.h"
 #include "game/state/game_manager.h"
 
@@ -15,7 +16,7 @@ using Tags = std::vector<std::string>;
 
 const Tags kTargets{"Melon", "Pineapple"};
 const Tags kBonusFruit{"Orange", "Apple", "Banana"};
-const Tags kBalloons{"BallonR", "BallonG", "BallonY", "BallonO", "BallonSB"};
+const Tags kBalloons(fruitcollect::kBalloonTags.begin(), fruitcollect::kBalloonTags.end());
 const Tags kHazards{"Bomb", "Enemy", "Enemy1"};
 
 constexpr int kAimFinger = 1, kFireFinger = 2;
