@@ -60,7 +60,7 @@ void popUpArrows(Vec3 point, float height) { popUp(point, 2, icons::arrow(), kWh
 
 Template fruitHit(fruitcollect::Effect fruit) {
   return {"FruitHit", [fruit](Object& effect) {
-            art::fruitBurst(kFruitLooks[fruit].flesh, kFruitLooks[fruit].skin).build(effect);
+            art::fruitBurst(kFruitLooks[fruit].skin, kFruitLooks[fruit].flesh, 1.3f).build(effect);
             effect.add<AudioSource>(sounds::coin()).playOnWake = true;
             popUp(effect.position(), fruitcollect::coinsFor(fruit), icons::coin(), rgb(0xffd83d), 0.6f);
             const bool isTarget = fruit == fruitcollect::kMelon || fruit == fruitcollect::kPineapple;
@@ -85,7 +85,7 @@ Array<Template> balloonPopUps() {
   Array<Template> popUps;
   for (const BalloonLook& look : kBalloonLooks) {
     popUps.push_back({"BalloonPop", [look](Object& effect) {
-                        art::fruitBurst(look.color, look.stripe).build(effect);
+                        art::balloonBurst(look.color, 1.2f).build(effect);
                         popUpArrows(effect.position(), 0.6f);
                       }});
   }

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "engine/core/color.h"
+#include "content/art/palette.h"
 #include "engine/core/random.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/scene/object.h"
@@ -22,7 +22,7 @@ struct StandSite {
   const StandStyle& style;
   std::string_view load;  ///< What it carries, by letter, from left to right.
   Random random;
-  int environment;
+  art::Land land;
   MeshBuilder b;  ///< The parts that do not move; they become solid.
 
   int count() const { return static_cast<int>(load.size()); }
