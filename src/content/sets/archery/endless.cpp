@@ -33,17 +33,6 @@ constexpr float kMass = 4, kGravityShare = 0.115f;
 constexpr float kThrownLifetime = 10;
 constexpr float kSize = 1.35f;
 constexpr Vec3 kLauncher{9.5f, 2.2f, kStreamDistance};
-constexpr float kWaterLevel = -0.3f;
-
-/// The stream's surface. Whatever lands on it goes under, a bomb without harm.
-class Stream : public Component {
- public:
-  void onCollisionBegin(const Contact& contact) override {
-    spawn(art::splash(), contact.point);
-    object().get<AudioSource>().playOnce(sounds::splash(), 0.5f);
-    contact.otherBody.destroy();
-  }
-};
 
 Template thrown(char letter) {
   return {"Thrown", [letter](Object& holder) {
@@ -97,11 +86,6 @@ void addSpawner(Object& gamePlay, Object& field) {
     points.push_back(point);
   }
   for (int i = 0; i < 2 * kEnvironments; ++i) spawner.position.push_back(points[i % 2]);
-
-  Object& surface = field.addChild("Stream", {0, kWaterLevel - 0.5f, kStreamDistance});
-  surface.setTag("endingpoint").add<BoxCollider>(Vec3(240, 1, kStreamWidth));
-  surface.add<AudioSource>();
-  surface.add<Stream>();
 }
 
 }  // namespace wf::archery
