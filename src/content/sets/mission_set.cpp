@@ -8,6 +8,7 @@
 #include "content/selection/archery_selection.h"
 #include "content/selection/level_pickers.h"
 #include "content/selection/vehicle_screens.h"
+#include "content/sets/archery/archery_set.h"
 #include "content/sets/parking/parking.h"
 #include "content/sets/workshop/workshop.h"
 #include "game/state/game_manager.h"
@@ -27,7 +28,7 @@ std::span<const MissionSet> missionSets() {
       MissionSet{.name = "archery",
                  .blurb = "Hit every melon and pineapple. Never hit people or bombs.",
                  .levels = kLastTimedLevel,
-                 .buildSelection = buildArcherySelection},
+                 .buildSelection = buildArcherySelection, .buildGameplay = archery::buildGameplay},
       MissionSet{.name = "parking",
                  .title = "Parking",
                  .blurb = "Ten bays, each tighter than the last.",

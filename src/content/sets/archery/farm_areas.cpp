@@ -106,7 +106,7 @@ void barnyard(Site& site) {
   site.put(silo(), {side * 35, 50}, 0, 1.1f);
   site.view == 0 ? windmill(site, {-22, 60}, 1.5f) : smokingCottage(site, {6, 52}, 1);
   site.put(well(), {-36, 21});
-  site.put(cart(), {37, 22}, 50, 1.2f);
+  site.put(art::cart(), {37, 22}, 50, 1.2f);
   fenceOff(site, {{-19, 6}, {-20, 22}, {-15, 36}, {-3, 38}}, kCloth);
   fenceOff(site, {{19, 6}, {21, 22}, {17, 36}}, kCloth);
   site.grove({cow(), haystack(), cow()}, 12, 26, 48, 1.2f);

@@ -46,7 +46,7 @@ void slingLoad(StandSite& site, Object& part, MeshBuilder& b, float length) {
 
 void wagon(StandSite& site) {
   const float half = kTravel + site.width() / 2 + 0.4f;
-  for (const float z : {-0.64f, 0.64f}) site.b.block({0, 0, z}, {2 * half, 0.12f, 0.09f}, kIron);
+  for (const float z : {-0.64f, 0.64f}) site.b.block({0, 0, z}, {2 * half, 0.12f, 0.09f}, art::kIron);
   for (float x = 0.2f - half; x < half; x += 0.8f) {
     site.b.block({x, 0, 0}, {0.24f, 0.06f, 1.8f}, site.style.darkWood);
   }
@@ -105,7 +105,7 @@ void hoist(StandSite& site) {
   constexpr float kHeight = 7, kSling = 2;
   addFrame(site, site.width() / 2 + 0.7f, kHeight, 0.3f);
   site.b.cylinder({0, 2.5f, 0.45f}, {0, kHeight, 0.45f}, 0.03f, kRope, 3);
-  site.b.cylinder({0, kHeight - 0.2f, 0.1f}, {0, kHeight - 0.2f, 0.5f}, 0.32f, kIron);
+  site.b.cylinder({0, kHeight - 0.2f, 0.1f}, {0, kHeight - 0.2f, 0.5f}, 0.32f, art::kIron);
   Object& part = site.root.addChild("Hoist", kUp * (kSling + 1));
   part.add<TweenChain>(moveTo, Legs{pass(kAxisY, kHeight - 0.6f, 0.7f, 1.5f), pass(kAxisY, kSling + 1, 0.7f, 1.5f)});
   MeshBuilder b;

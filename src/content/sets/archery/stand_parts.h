@@ -5,7 +5,7 @@
 
 namespace wf::archery {
 
-inline constexpr Color kRope = rgb(0xe6d3a3), kIron = rgb(0x4b4f5a);
+inline constexpr Color kRope = rgb(0xe6d3a3);
 
 /// Shows a mesh on `object` and makes it stop arrows.
 void makeSolid(Object& object, MeshPtr mesh, bool moves);

@@ -83,7 +83,7 @@ void barrels(StandSite& site) {
     site.b.lathe({}, {{0.38f, 0}, {0.47f, 0.3f}, {0.47f, 0.7f}, {0.38f, 1}},
                  striped(site.style.wood, shade(site.style.wood, 0.86f)), 10);
     site.b.disc(kUp, 0.38f, site.weathered(site.style.darkWood), 10);
-    for (const float y : {0.25f, 0.68f}) site.b.lathe({}, {{0.48f, y}, {0.48f, y + 0.07f}}, kIron, 10);
+    for (const float y : {0.25f, 0.68f}) site.b.lathe({}, {{0.48f, y}, {0.48f, y + 0.07f}}, art::kIron, 10);
     return height;
   });
 }
@@ -133,7 +133,7 @@ void snowmen(StandSite& site) {
     b.cylinder({0, 1.27f, 0}, {0, 1.38f, 0}, 0.28f, site.style.cloth, 7);
     b.cone({0, 1.52f, -0.22f}, {0, 1.5f, -0.55f}, 0.06f, rgb(0xff7a1a), 4);
     b.mirrored([&] {
-      b.box({0.1f, 1.61f, -0.23f}, Vec3(0.06f), kIron);
+      b.box({0.1f, 1.61f, -0.23f}, Vec3(0.06f), art::kIron);
       b.cylinder({0.3f, 1.1f, 0}, {0.62f, 1.35f, -0.1f}, 0.025f, site.style.darkWood, 3);
     });
     return 1.76f * size;
