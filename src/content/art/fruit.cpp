@@ -14,6 +14,20 @@ Coat ripe(Coat coat) {
   return coat;
 }
 
+/// Rims what has been built so far with a larger copy turned inside out, of which only the edge
+/// shows: a green melon has to be seen against green grass.
+void addRim(MeshBuilder& b, Color color = rgb(0xfffbe8)) {
+  constexpr float kWidth = 0.04f;
+  const MeshPtr body = b.build();
+  const auto corner = [&](std::size_t index) {
+    const Vec3 point = body->vertices[body->indices[index]].position;
+    return point + directionOf(point) * kWidth;
+  };
+  for (std::size_t i = 0; i < body->indices.size(); i += 3) {
+    b.triangle(corner(i + 2), corner(i + 1), corner(i), glowing(color));
+  }
+}
+
 void addLeaf(MeshBuilder& b, Vec3 root) {
   b.cylinder(root - Vec3(0, 0.05f, 0), root + Vec3(0.02f, 0.1f, 0), 0.022f, kStalk, 4);
   const auto at = b.at(root + Vec3(0, 0.05f, 0), {-30, 0, 25});
@@ -32,6 +46,7 @@ MeshPtr makeMelon() {
                {0.18f, 0.38f},
                {0, 0.43f}},
               ripe(striped(rgb(0x0d5c2a), rgb(0x9be05a))), 14);
+  addRim(b);
   b.tube({{0.41f, 0, 0}, {0.5f, 0.03f, 0}, {0.52f, 0.12f, 0}}, {0.03f, 0.015f}, kStalk, 3);
   return b.build();
 }
@@ -58,6 +73,7 @@ MeshPtr makePineapple() {
                  ripe(rgb(0xe8890f)));
     }
   }
+  addRim(b);
   b.cone({0, -0.38f, 0}, {0, -0.39f, 0}, 0.17f, kStalk, 5);
   b.around(6, [&](int leaf) {
     const bool inner = leaf % 2 == 0;
@@ -108,6 +124,7 @@ MeshPtr makeBanana() {
 MeshPtr makeBomb() {
   MeshBuilder b;
   b.ball({}, 0.32f, rgb(0x22242e), 1);
+  addRim(b, rgb(0xff3b30));
   b.cylinder({0, -0.05f, 0}, {0, 0.05f, 0}, 0.33f, glowing(rgb(0xe8322c), 0.7f), 10);
   b.cylinder({0, 0.28f, 0}, {0, 0.39f, 0}, 0.11f, rgb(0x9aa0ad), 6);
   b.tube({{0, 0.38f, 0}, {0.04f, 0.53f, 0}, kFuseTip}, {0.028f}, rgb(0xf1dcae), 4);

@@ -46,8 +46,11 @@ void Bow::onLateFrame() {
   const GameTime& time = gameTime();
   if (arrowInFlight()) zoomHeldUntil_ = time.realNow + kZoomLinger;
   const bool close = drawing_ || time.realNow < zoomHeldUntil_;
+  const float before = zoom_;
   zoom_ = glm::mix(zoom_, close ? 1.f : 0.f, smoothing(close ? 8 : 6, time.realDelta));
   camera->fieldOfView = glm::mix(restingView, drawnView, zoom_);
+  Object& seat = camera->object();
+  seat.setLocalPosition(seat.localPosition() - kForward * (drawnSetback * (zoom_ - before)));
 }
 
 Projectile& Bow::takeFromPool() {

@@ -28,6 +28,7 @@ class Bow : public Component {
   Vec2 highestAim{60, 62};
   float restingView = 50;  ///< The camera's field of view.
   float drawnView = 27;
+  float drawnSetback = 1;  ///< The camera backs off as it zooms, which keeps the bow in view.
 
   Vec2 aim() const { return aim_; }
   void aimBy(Vec2 degrees);

@@ -53,7 +53,8 @@ void drop(Object& load) {
 
 bool hasWholeBalloon(const Object& group) {
   return std::ranges::any_of(group.children(), [](Ref<Object> child) {
-    return std::ranges::count(fruitcollect::kBalloonTags, child->tag()) > 0 && child->get<Renderer>().enabled();
+    return std::ranges::count(fruitcollect::kBalloonTags, child->tag()) > 0 &&
+           child->get<Renderer>().enabled();
   });
 }
 

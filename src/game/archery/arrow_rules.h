@@ -11,7 +11,8 @@ class fruitcollect : public Component {
   enum Effect { kOrange, kMelon, kPineapple, kApple, kBanana, kBomb };
   /// Entries of `score`.
   enum Balloon { kRed, kGreen, kYellow, kOrangeBalloon, kSpecial };
-  static constexpr std::array<std::string_view, 5> kBalloonTags{"BallonR", "BallonG", "BallonY", "BallonO", "BallonSB"};
+  static constexpr std::array<std::string_view, 5> kBalloonTags{"BallonR", "BallonG", "BallonY",
+                                                                "BallonO", "BallonSB"};
 
   Array<Template> score;     ///< Pop-ups, by balloon.
   Array<Template> fruitobj;  ///< Hit effects.

@@ -14,7 +14,7 @@ namespace {
 namespace model = archer_model;
 
 // All from the point between the shoulders, with z along the aim.
-constexpr Vec3 kCameraPlace{0.92f, 0.62f, -3.1f};
+constexpr Vec3 kCameraPlace{1.22f, 0.86f, -3.3f};
 constexpr Vec3 kLeftShoulder{0, -0.02f, 0.17f}, kRightShoulder{0.02f, -0.02f, -0.17f};
 constexpr Vec3 kGrip{0.13f, 0.06f, 0.8f};
 constexpr Vec3 kQuiverMouth{0.05f, 0.22f, -0.34f};

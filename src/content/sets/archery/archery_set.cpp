@@ -29,7 +29,8 @@ GameplayTexts textsFor(int level) {
   if (!timedLevel(level)) return texts;
   const LevelDesign& design = levelDesign(level);
   texts.title = fmt::format("{}. {}", level, design.title);
-  texts.goal = timedLevel(level)->melons > 0 ? "Hit every melon and pineapple!" : "Hit every pineapple!";
+  texts.goal =
+      timedLevel(level)->melons > 0 ? "Hit every melon and pineapple!" : "Hit every pineapple!";
   texts.howToPlay = design.tip;
   return texts;
 }
@@ -74,7 +75,7 @@ void buildGameplay() {
 
   if (timedLevel(state.i_CurrentLevel)) {
     buildTimedLevel(controller, state.i_CurrentLevel);
-    bow.aimBy({0, -7});
+    bow.aimBy({-3, -7});
   } else if (endlessLevel(state.environment)) {
     buildEndlessLevel(controller, state.environment);
   }

@@ -43,7 +43,8 @@ void buildArea(Object& root, int area, const LevelDesign& design) {
 
 void buildEndlessGround(Object& root, Land land) {
   // Nothing is built on these stands; they keep the sky over the stream clear of trees.
-  static const LevelDesign kOpenSky{.stands = {{{}, "........", -20, 29}, {{}, "........", 0, 29}, {{}, "........", 20, 29}}};
+  static const LevelDesign kOpenSky{
+      .stands = {{{}, "........", -20, 29}, {{}, "........", 0, 29}, {{}, "........", 20, 29}}};
   const int index = static_cast<int>(land);
   Site site(root, land, kOpenSky, Pond{{0, kStreamDistance}, {150, kStreamWidth / 2}}, 40 + index);
   kEndlessGrounds.at(index)(site);

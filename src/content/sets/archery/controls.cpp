@@ -46,13 +46,15 @@ void addCounters(const GameplayKit& kit) {
     return Ref<Text>(number);
   };
   Object& arrowHolder = ui::group(kit.counters, "ArrowHolder", -kEndlessArrowPlace);
-  level.texs[GameController::kArrows] = add(kArrows, arrowHolder, "Arrows", icons::arrow(), kEndlessArrowPlace);
+  level.texs[GameController::kArrows] =
+      add(kArrows, arrowHolder, "Arrows", icons::arrow(), kEndlessArrowPlace);
   level.text1 = add(kMelons, kit.counters, "Melons", icons::melon(), {0, -kRow});
   level.texs[GameController::kPineapples] =
       add(kPineapples, kit.counters, "Pineapples", icons::pineapple(), {0, -2 * kRow});
 
   level.texs[GameController::kBriefMelons] = addBriefingTile(kit, 0, 4, icons::melon(), "Melons");
-  level.texs[GameController::kBriefPineapples] = addBriefingTile(kit, 1, 4, icons::pineapple(), "Pineapples");
+  level.texs[GameController::kBriefPineapples] =
+      addBriefingTile(kit, 1, 4, icons::pineapple(), "Pineapples");
   level.texs[GameController::kBriefArrows] = addBriefingTile(kit, 2, 4, icons::arrow(), "Arrows");
   level.texs[GameController::kBriefSeconds] = addBriefingTile(kit, 3, 4, icons::clock(), "Time");
 }
@@ -71,7 +73,8 @@ void addControls(const GameplayKit& kit, Bow& bow) {
 
 void addHint(const GameplayKit& kit) {
   // In front of the briefing, over which it first appears, and beside the fire button.
-  Object& place = ui::pinned(ui::root(), "Hint", edge::kBottom, {0, 0.3f}, ui::depth::kBriefing - 0.5f);
+  Object& place =
+      ui::pinned(ui::root(), "Hint", edge::kBottom, {0, 0.3f}, ui::depth::kBriefing - 0.5f);
   Object& hint = ui::group(place, "tag1").setLocalScale(0);
   ui::label(hint, "Drag to aim. Hold the bow to draw, let go to shoot!", {}, 0.3f, 8.6f);
   kit.controller.object().add<tagScrript>();

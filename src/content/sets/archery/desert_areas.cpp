@@ -17,7 +17,9 @@ Site::Models palms() { return variants(3, palm); }
 /// The scrub and stones that all the desert has.
 void desert(Site& site) {
   const Site::Models rocks = variants(3, [](int i) { return rock(Land::kDesert, i); });
-  site.carpet({grassTuft(kDryGrass), grassTuft(rgb(0x8fa048)), grassTuft(kDryGrass), flowers(kPlum)}, 44, 2.5f, 10);
+  site.carpet(
+      {grassTuft(kDryGrass), grassTuft(rgb(0x8fa048)), grassTuft(kDryGrass), flowers(kPlum)}, 44,
+      2.5f, 10);
   site.carpet({grassTuft(kDryGrass), grassTuft(rgb(0x8fa048))}, 90, 10, 36);
   site.grove(rocks, 22, 3, 14, 0.25f);
   site.grove(rocks, 16, 12, 50, 0.9f);
@@ -25,9 +27,11 @@ void desert(Site& site) {
 }
 
 void cliffs(Site& site, Spot from, Spot to, int count, Vec3 size) {
-  site.row(variants(count, [&](int i) {
-             return cliff(Land::kDesert, size * Vec3(1, 0.75f + 0.17f * (i * 5 % 4), 1), i + count);
-           }),
+  site.row(variants(count,
+                    [&](int i) {
+                      return cliff(Land::kDesert, size * Vec3(1, 0.75f + 0.17f * (i * 5 % 4), 1),
+                                   i + count);
+                    }),
            from, to, count);
 }
 
@@ -37,7 +41,8 @@ void oasis(Site& site) {
   const float side = site.view == 0 ? 1 : -1;
   site.put(pavilion(kScarlet), {side * -12, 48}, 0, 1.4f);
   site.put(pavilion(kAzure), {side * 34, 36}, 0, 1.2f);
-  site.put(site.view == 0 ? pyramid() : domedHall(), {side * 13, site.view == 0 ? 170.f : 78.f}, 35, site.view == 0 ? 1.2f : 1.6f);
+  site.put(site.view == 0 ? pyramid() : domedHall(), {side * 13, site.view == 0 ? 170.f : 78.f}, 35,
+           site.view == 0 ? 1.2f : 1.6f);
   site.put(camel(), {-37, 21}, -60, 1.15f);
   site.put(camel(), {side * -3, 45}, 80, 1.3f);
   site.put(rug(kPlum), {38, 15}, 20, 1.4f);
@@ -62,7 +67,8 @@ void bazaar(Site& site) {
   site.put(minaret(), {side * -14, 60}, 0, 1.5f);
   site.put(minaret(kAzure), {side * 27, 70}, 0, 1.4f);
   site.scenery.place(bunting(46), {0, 8, 38}, side * 5);
-  for (int i = 0; i < 6; ++i) site.put(rug(cycled(kDyes, i)), {-35 + 14.f * i, 14.5f + i % 2 * 7}, 25.f * i, 1.3f);
+  for (int i = 0; i < 6; ++i)
+    site.put(rug(cycled(kDyes, i)), {-35 + 14.f * i, 14.5f + i % 2 * 7}, 25.f * i, 1.3f);
   for (const float edge : {-1.f, 1.f}) {
     site.put(palm(edge > 0), {edge * 46, 17}, 90 * edge, 1.2f);
     site.put(clayPot(edge > 0), {edge * 40, 14}, 0, 1.3f);
@@ -75,7 +81,9 @@ void bazaar(Site& site) {
 
 void canyon(Site& site) {
   const float side = site.view == 0 ? 1 : -1;
-  site.scenery.path({{side * -16, 4}, {side * -4, 14}, {side * 3, 26}, {side * 2, 44}, {side * 10, 70}}, 5, site.palette.path);
+  site.scenery.path(
+      {{side * -16, 4}, {side * -4, 14}, {side * 3, 26}, {side * 2, 44}, {side * 10, 70}}, 5,
+      site.palette.path);
   cliffs(site, {-78, 27}, {-24, 58}, 5, {15, 11, 12});
   cliffs(site, {26, 58}, {78, 28}, 5, {15, 15, 12});
   cliffs(site, {side * -17, 70}, {side * -3, 86}, 3, {20, 22, 18});
@@ -87,7 +95,8 @@ void canyon(Site& site) {
 }
 
 void ruins(Site& site) {
-  const Site::Models colonnade{column(6), column(6), column(3, true), column(6), column(4.2f, true)};
+  const Site::Models colonnade{column(6), column(6), column(3, true), column(6),
+                               column(4.2f, true)};
   const Site::Models walls = variants(3, ruinedWall);
   site.scenery.clearing({0, 24}, {11, 15}, kPaving);
   site.put(pyramid(), {site.view == 0 ? -15.f : 0.f, site.view == 0 ? 150.f : 125.f}, 40, 1.3f);

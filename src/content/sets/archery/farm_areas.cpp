@@ -15,8 +15,11 @@ constexpr Color kBlossom = rgb(0xffb3cf), kCobbles = rgb(0xcbbfae);
 
 /// The grass, flowers, hedges and woods that all the farmland has.
 void countryside(Site& site) {
-  site.carpet({grassTuft(), grassTuft(rgb(0x8ccb45)), flowers(kWhite), grassTuft(), flowers(kSaffron)}, 90, 2.5f, 10);
-  site.carpet({grassTuft(), flowers(kWhite), grassTuft(rgb(0x8ccb45)), flowers(kBlossom)}, 170, 10, 34);
+  site.carpet(
+      {grassTuft(), grassTuft(rgb(0x8ccb45)), flowers(kWhite), grassTuft(), flowers(kSaffron)}, 90,
+      2.5f, 10);
+  site.carpet({grassTuft(), flowers(kWhite), grassTuft(rgb(0x8ccb45)), flowers(kBlossom)}, 170, 10,
+              34);
   site.grove({bush(0), bush(1, kMoss), rock(Land::kFarm)}, 26, 9, 46);
   site.grove({broadleafTree(0), broadleafTree(1, kMoss), poplar()}, 24, 46, 80, 1.35f);
   site.grove({distantTree(0), distantTree(1, kMoss), distantTree(2)}, 150, 80, 210, 1.6f);
@@ -29,7 +32,8 @@ void fenceOff(Site& site, const std::vector<Vec2>& corners, Color color = kPaleW
 void smokingCottage(Site& site, Spot spot, int variant) {
   constexpr float kScale = 1.3f;
   site.put(cottage(variant), spot, 0, kScale);
-  addSmoke(site.root, site.groundAt(spot) + fromEuler({0, spot.bearing + 180, 0}) * kCottageChimney * kScale);
+  addSmoke(site.root,
+           site.groundAt(spot) + fromEuler({0, spot.bearing + 180, 0}) * kCottageChimney * kScale);
 }
 
 void windmill(Site& site, Spot spot, float scale) {
@@ -44,9 +48,12 @@ void orchard(Site& site) {
   const Site::Models trees = variants(4, [&](int i) {
     return site.view == 0 && i % 2 ? broadleafTree(i, kBlossom) : fruitTree(i, kWhite);
   });
-  site.scenery.path({{-9 * side, 6}, {-1 * side, 17}, {5 * side, 26}, {4 * side, 36}, {9 * side, 46}}, 2.4f, site.palette.path);
+  site.scenery.path(
+      {{-9 * side, 6}, {-1 * side, 17}, {5 * side, 26}, {4 * side, 36}, {9 * side, 46}}, 2.4f,
+      site.palette.path);
   for (int rank = 0; rank < 3; ++rank) {
-    site.row(trees, {-side * (58 - 10.f * rank), 17 + 10.f * rank}, {-side * (19 - 7.f * rank), 28 + 8.f * rank}, 3 + rank, 1.05f);
+    site.row(trees, {-side * (58 - 10.f * rank), 17 + 10.f * rank},
+             {-side * (19 - 7.f * rank), 28 + 8.f * rank}, 3 + rank, 1.05f);
   }
   site.row(trees, {side * 50, 17}, {side * 24, 36}, 4, 1.05f);
   smokingCottage(site, {side * 11, 50}, site.view);
@@ -61,7 +68,8 @@ void orchard(Site& site) {
 }
 
 void marketSquare(Site& site) {
-  const Site::Models houses = variants(6, [&](int i) { return townHouse(i + 3 * site.view, 2 + (i + site.view) % 3 / 2); });
+  const Site::Models houses =
+      variants(6, [&](int i) { return townHouse(i + 3 * site.view, 2 + (i + site.view) % 3 / 2); });
   site.scenery.clearing({0, 26}, {25, 19}, kCobbles);
   site.row(houses, {-24, 48}, {24, 48}, 6, 1.25f);
   site.row(houses, {-72, 22}, {-32, 44}, 5, 1.15f);
@@ -71,7 +79,8 @@ void marketSquare(Site& site) {
   for (const Spot spot : {Spot{-35, 30}, {33, 31}, {22, 39}}) {
     site.put(marketStall(cycled(kDyes, static_cast<int>(spot.bearing)), false), spot, 0, 1.3f);
   }
-  for (const Spot spot : {Spot{-36, 15}, {38, 16}, {-21, 40}, {14, 41}}) site.put(lantern(), spot, 0, 1.3f);
+  for (const Spot spot : {Spot{-36, 15}, {38, 16}, {-21, 40}, {14, 41}})
+    site.put(lantern(), spot, 0, 1.3f);
   site.scenery.place(bunting(44), {0, 8.5f, 39}, site.view ? 6 : -6);
   for (const float side : {-1.f, 1.f}) {
     site.put(bench(), {side * 44, 13});
@@ -87,7 +96,8 @@ void millPond(Site& site) {
   addWatermill(site.root, site.groundAt(mill), site.view == 0 ? 140 : 100).setLocalScale(1.6f);
   site.scenery.keepClear(mill, 10);
   site.view == 0 ? smokingCottage(site, {-14, 52}, 2) : windmill(site, {12, 62}, 1.5f);
-  site.scenery.place(jetty(7), site.view == 0 ? Vec3(18.5f, 0, 21) : Vec3(15, 0, 21.5f), site.view == 0 ? -70 : -15);
+  site.scenery.place(jetty(7), site.view == 0 ? Vec3(18.5f, 0, 21) : Vec3(15, 0, 21.5f),
+                     site.view == 0 ? -70 : -15);
   site.scenery.path({{-22, 4}, {-14, 13}, {-19, 26}, {-17, 44}}, 2, site.palette.path);
   site.shore({reeds()}, 70, 1, 1.12f);
   site.shore({lilyPad()}, 34, 0.55f, 0.92f);
@@ -111,7 +121,8 @@ void barnyard(Site& site) {
   fenceOff(site, {{19, 6}, {21, 22}, {17, 36}}, kCloth);
   site.grove({cow(), haystack(), cow()}, 12, 26, 48, 1.2f);
   site.grove({pig(), hayBale(), sunflower(), sunflower()}, 20, 11, 32, 1.15f);
-  for (const Spot spot : {Spot{-3, 11}, {3, 12.5f}, {1, 9.5f}}) site.put(hen(), spot, 40 * spot.bearing);
+  for (const Spot spot : {Spot{-3, 11}, {3, 12.5f}, {1, 9.5f}})
+    site.put(hen(), spot, 40 * spot.bearing);
   countryside(site);
 }
 

@@ -59,13 +59,14 @@ void popUp(Vec3 point, int amount, ArtPtr icon, Color color, float height) {
 void popUpArrows(Vec3 point, float height) { popUp(point, 2, icons::arrow(), kWhite, height); }
 
 Template fruitHit(fruitcollect::Effect fruit) {
-  return {"FruitHit", [fruit](Object& effect) {
-            art::fruitBurst(kFruitLooks[fruit].skin, kFruitLooks[fruit].flesh, 1.3f).build(effect);
-            effect.add<AudioSource>(sounds::coin()).playOnWake = true;
-            popUp(effect.position(), fruitcollect::coinsFor(fruit), icons::coin(), rgb(0xffd83d), 0.6f);
-            const bool isTarget = fruit == fruitcollect::kMelon || fruit == fruitcollect::kPineapple;
-            if (!isTarget || game().isEndless()) popUpArrows(effect.position(), 1.15f);
-          }};
+  return {
+      "FruitHit", [fruit](Object& effect) {
+        art::fruitBurst(kFruitLooks[fruit].skin, kFruitLooks[fruit].flesh, 1.3f).build(effect);
+        effect.add<AudioSource>(sounds::coin()).playOnWake = true;
+        popUp(effect.position(), fruitcollect::coinsFor(fruit), icons::coin(), rgb(0xffd83d), 0.6f);
+        const bool isTarget = fruit == fruitcollect::kMelon || fruit == fruitcollect::kPineapple;
+        if (!isTarget || game().isEndless()) popUpArrows(effect.position(), 1.15f);
+      }};
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ constexpr float kRimSpeed = 0.8f;  ///< Of whatever turns.
 
 /// Gives `part` its shape and marks all that it carries as moving.
 void finishMover(Object& part, const MeshBuilder& shape) {
-  for (Ref<SphereCollider> target : part.findBelow<SphereCollider>()) target->object().add<Quarry>();
+  for (Ref<SphereCollider> target : part.findBelow<SphereCollider>())
+    target->object().add<Quarry>();
   makeSolid(part, shape.build(), true);
 }
 
@@ -46,7 +47,8 @@ void slingLoad(StandSite& site, Object& part, MeshBuilder& b, float length) {
 
 void wagon(StandSite& site) {
   const float half = kTravel + site.width() / 2 + 0.4f;
-  for (const float z : {-0.64f, 0.64f}) site.b.block({0, 0, z}, {2 * half, 0.12f, 0.09f}, art::kIron);
+  for (const float z : {-0.64f, 0.64f})
+    site.b.block({0, 0, z}, {2 * half, 0.12f, 0.09f}, art::kIron);
   for (float x = 0.2f - half; x < half; x += 0.8f) {
     site.b.block({x, 0, 0}, {0.24f, 0.06f, 1.8f}, site.style.darkWood);
   }
@@ -63,7 +65,10 @@ void sled(StandSite& site) {
   b.box({0, 0.55f, 0}, {2 * half + 0.2f, 0.14f, 0.95f}, site.style.cloth);
   for (const float z : {-0.42f, 0.42f}) {
     b.mirrored([&] {
-      b.tube({{0, 0.05f, z}, {half + 0.3f, 0.05f, z}, {half + 0.65f, 0.3f, z}, {half + 0.55f, 0.7f, z}},
+      b.tube({{0, 0.05f, z},
+              {half + 0.3f, 0.05f, z},
+              {half + 0.65f, 0.3f, z},
+              {half + 0.55f, 0.7f, z}},
              {0.055f}, site.style.darkWood, 4);
       b.block({half * 0.7f, 0.05f, z}, {0.1f, 0.45f, 0.08f}, site.style.wood);
     });
@@ -77,14 +82,18 @@ void boat(StandSite& site) {
   part.add<Bobber>(0.08f, 0.06f, 2);
   const float half = site.width() / 2;
   const auto rib = [](float x, float beam, float keel, float rail) {
-    return MeshBuilder::Points{{x, rail, -beam}, {x, keel, -beam / 2}, {x, keel, beam / 2}, {x, rail, beam}};
+    return MeshBuilder::Points{
+        {x, rail, -beam}, {x, keel, -beam / 2}, {x, keel, beam / 2}, {x, rail, beam}};
   };
   MeshBuilder b;
   b.loft({rib(-half - 1, 0.04f, 0.3f, 0.95f), rib(-half - 0.1f, 0.6f, -0.2f, 0.6f),
           rib(half + 0.1f, 0.6f, -0.2f, 0.6f), rib(half + 1, 0.04f, 0.3f, 0.95f)},
          topped(site.style.cloth, site.style.wood));
   for (const float z : {-0.6f, 0.6f}) {
-    b.tube({{-half - 1, 0.95f, 0}, {-half - 0.1f, 0.6f, z}, {half + 0.1f, 0.6f, z}, {half + 1, 0.95f, 0}},
+    b.tube({{-half - 1, 0.95f, 0},
+            {-half - 0.1f, 0.6f, z},
+            {half + 0.1f, 0.6f, z},
+            {half + 1, 0.95f, 0}},
            {0.06f}, site.style.trim, 4);
   }
   placeRow(site, part, kUp * 0.62f);
@@ -107,7 +116,8 @@ void hoist(StandSite& site) {
   site.b.cylinder({0, 2.5f, 0.45f}, {0, kHeight, 0.45f}, 0.03f, kRope, 3);
   site.b.cylinder({0, kHeight - 0.2f, 0.1f}, {0, kHeight - 0.2f, 0.5f}, 0.32f, art::kIron);
   Object& part = site.root.addChild("Hoist", kUp * (kSling + 1));
-  part.add<TweenChain>(moveTo, Legs{pass(kAxisY, kHeight - 0.6f, 0.7f, 1.5f), pass(kAxisY, kSling + 1, 0.7f, 1.5f)});
+  part.add<TweenChain>(
+      moveTo, Legs{pass(kAxisY, kHeight - 0.6f, 0.7f, 1.5f), pass(kAxisY, kSling + 1, 0.7f, 1.5f)});
   MeshBuilder b;
   slingLoad(site, part, b, kSling);
   finishMover(part, b);
@@ -129,7 +139,8 @@ void wheel(StandSite& site) {
     b.beam({0, 0, 0.6f}, rim + kForward * 0.6f, Vec2(0.12f), site.style.darkWood);
     b.cylinder(rim + kForward * 0.42f, rim + kForward * 0.5f, 0.56f, site.style.trim, 10);
     // Turned back as fast as the wheel turns, the fruit stays upright.
-    if (const Ref<Object> target = addTarget(part, site.load[i], rim)) target->add<Spinner>(-kForward * turning);
+    if (const Ref<Object> target = addTarget(part, site.load[i], rim))
+      target->add<Spinner>(-kForward * turning);
   }
   finishMover(part, b);
 }
@@ -160,7 +171,8 @@ void popUps(StandSite& site) {
   for (int i = 0; i < site.count(); ++i) {
     Object& part = site.root.addChild("PopUp", {site.x(i), kHidden, 0});
     const float rest = site.random.between(0.8f, 2.6f);
-    part.add<TweenChain>(moveTo, Legs{pass(kAxisY, kShown, 4, rest), pass(kAxisY, kHidden, 4, 3.2f)});
+    part.add<TweenChain>(moveTo,
+                         Legs{pass(kAxisY, kShown, 4, rest), pass(kAxisY, kHidden, 4, 3.2f)});
     MeshBuilder b;
     b.cylinder(-kUp * kShown, {}, 0.06f, site.style.darkWood, 4);
     b.cylinder(-kUp * 0.06f, {}, 0.3f, site.style.wood, 7);
@@ -177,7 +189,9 @@ void balloons(StandSite& site) {
     Object& group = drift.addChild("BalloonGroup");
     group.add<TweenLoop>(moveTo, glide(kAxisY, 0.9f, site.random.between(3, 4)));
     const bool warns = site.load[i] == 'X';
-    const int colour = warns ? fruitcollect::kRed : site.random.integer(fruitcollect::kGreen, fruitcollect::kSpecial + 1);
+    const int colour = warns
+                           ? fruitcollect::kRed
+                           : site.random.integer(fruitcollect::kGreen, fruitcollect::kSpecial + 1);
     buildBalloon(group, static_cast<fruitcollect::Balloon>(colour), site.load[i]);
   }
 }

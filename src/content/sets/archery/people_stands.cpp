@@ -69,7 +69,8 @@ Object& addTray(Object& person, const StandSite& site, char letter) {
 }
 
 Object& addPerson(StandSite& site, int place, float depth) {
-  return site.root.addChild("Person", {site.x(place) * kSpacing, 0, depth}).setLocalEuler({0, 180, 0});
+  return site.root.addChild("Person", {site.x(place) * kSpacing, 0, depth})
+      .setLocalEuler({0, 180, 0});
 }
 
 art::Outfit outfit(StandSite& site, bool bareheaded) {
@@ -81,8 +82,10 @@ art::Outfit outfit(StandSite& site, bool bareheaded) {
 }  // namespace
 
 void porters(StandSite& site) {
-  const art::Pose steadyingTray{{"armL", {0, 0, -150}}, {"forearmL", {0, 0, -32}},
-                                {"armR", {0, 0, 150}},  {"forearmR", {0, 0, 32}}};
+  const art::Pose steadyingTray{{"armL", {0, 0, -150}},
+                                {"forearmL", {0, 0, -32}},
+                                {"armR", {0, 0, 150}},
+                                {"forearmR", {0, 0, 32}}};
   for (int i = 0; i < site.count(); ++i) {
     Object& person = addPerson(site, i, site.random.between(-0.4f, 0.4f)).setTag("Enemy");
     addTray(person, site, site.load[i]);  // First, for it is the first child that falls.

@@ -56,7 +56,9 @@ MeshPtr deck() {
   }
   const auto corner = b.at({-1.0f, 0.2f, 1.15f}, {}, 0.6f);
   b.append(art::barrel());
-  b.around(5, [&](int i) { b.at({0.12f, 0.2f + 0.05f * i, 0}, {80, 90, 0}, 1.4f)->append(art::arrow()); });
+  b.around(5, [&](int i) {
+    b.at({0.12f, 0.2f + 0.05f * i, 0}, {80, 90, 0}, 1.4f)->append(art::arrow());
+  });
   return b.build();
 }
 
@@ -68,7 +70,8 @@ Site::Models variants(int count, const std::function<MeshPtr(int)>& make) {
   return models;
 }
 
-Site::Site(Object& root, art::Land land, const LevelDesign& design, std::optional<Pond> pond, std::uint32_t seed)
+Site::Site(Object& root, art::Land land, const LevelDesign& design, std::optional<Pond> pond,
+           std::uint32_t seed)
     : root(root),
       palette(art::paletteOf(land)),
       view(design.view),
@@ -91,10 +94,11 @@ void Site::fillPond() {
     for (Ref<MeshRenderer> sheet : water.findBelow<MeshRenderer>()) sheet->material().waves = 0;
     return;
   }
-  surface.setTag("endingpoint").add<WaterSurface>().splash = {"Splash", [](Object& effect) {
-    art::splash().build(effect);
-    effect.add<AudioSource>(sounds::splash()).playOnWake = true;
-  }};
+  surface.setTag("endingpoint").add<WaterSurface>().splash = {
+      "Splash", [](Object& effect) {
+        art::splash().build(effect);
+        effect.add<AudioSource>(sounds::splash()).playOnWake = true;
+      }};
 }
 
 void Site::put(const MeshPtr& model, Spot spot, float turn, float scale) {
@@ -131,14 +135,15 @@ bool Site::hidesAStand(Vec2 place, float radius) const {
 
 void Site::grove(const Models& models, int count, float inner, float outer, float scale) {
   const float radius = models.front()->bounds.size().x * scale * 0.6f;
-  scenery.scatter({.models = models,
-                   .count = count,
-                   .inner = inner,
-                   .outer = outer,
-                   .smallest = 0.8f * scale,
-                   .largest = 1.25f * scale,
-                   .solid = inner < kFieldRadius ? art::Solid::kMesh : art::Solid::kNo,
-                   .allowed = [&](Vec2 place) { return isOpen(place) && !hidesAStand(place, radius); }});
+  scenery.scatter(
+      {.models = models,
+       .count = count,
+       .inner = inner,
+       .outer = outer,
+       .smallest = 0.8f * scale,
+       .largest = 1.25f * scale,
+       .solid = inner < kFieldRadius ? art::Solid::kMesh : art::Solid::kNo,
+       .allowed = [&](Vec2 place) { return isOpen(place) && !hidesAStand(place, radius); }});
 }
 
 void Site::carpet(const Models& models, int count, float inner, float outer) {
@@ -152,12 +157,13 @@ void Site::carpet(const Models& models, int count, float inner, float outer) {
 void Site::shore(const Models& models, int count, float inner, float outer) {
   const float tallest = models.front()->bounds.high.y;
   for (int i = 0; i < count; ++i) {
-    const Vec3 out = headingVector(scenery.random.between(0, 360)) * scenery.random.between(inner, outer);
+    const Vec3 out =
+        headingVector(scenery.random.between(0, 360)) * scenery.random.between(inner, outer);
     const Vec2 place = pond_->centre + Vec2(out.x, out.z) * pond_->radii;
     if (tallest > 0.8f && hidesAStand(place, tallest / 4)) continue;
     const float afloat = std::max(0.f, kWaterLevel + 0.04f - scenery.ground(place));
-    scenery.place(art::cycled(models, i), {place.x, afloat, place.y}, scenery.random.between(0, 360),
-                  scenery.random.between(0.9f, 1.4f));
+    scenery.place(art::cycled(models, i), {place.x, afloat, place.y},
+                  scenery.random.between(0, 360), scenery.random.between(0.9f, 1.4f));
   }
 }
 

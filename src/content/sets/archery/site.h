@@ -26,7 +26,8 @@ class Site {
  public:
   using Models = std::vector<MeshPtr>;
 
-  Site(Object& root, art::Land land, const LevelDesign& design, std::optional<Pond> pond, std::uint32_t seed);
+  Site(Object& root, art::Land land, const LevelDesign& design, std::optional<Pond> pond,
+       std::uint32_t seed);
 
   Object& root;
   const art::Palette& palette;

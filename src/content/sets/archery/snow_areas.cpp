@@ -34,7 +34,8 @@ void litFire(Site& site, Spot spot) {
 void smokingCabin(Site& site, Spot spot, int variant, float turn) {
   constexpr float kScale = 1.35f;
   site.put(logCabin(variant), spot, turn, kScale);
-  addSmoke(site.root, site.groundAt(spot) + fromEuler({0, spot.bearing + 180 + turn, 0}) * kCabinChimney * kScale);
+  addSmoke(site.root, site.groundAt(spot) +
+                          fromEuler({0, spot.bearing + 180 + turn, 0}) * kCabinChimney * kScale);
 }
 
 void lanterns(Site& site, std::initializer_list<Spot> spots) {
@@ -97,7 +98,8 @@ void fort(Site& site) {
       site.view == 0 ? std::vector<Vec2>{{-40, 40}, {-20, depth}, {20, depth}, {40, 40}}
                      : std::vector<Vec2>{{-24, 6}, {-26, depth}, {26, depth}, {24, 6}};
   site.scenery.line(stoneWall(true), kStoneWallLength, curtain, Solid::kMesh);
-  for (const Vec2& corner : curtain) site.scenery.place(stoneTower(true), {corner.x, 0, corner.y}, 180, 1.15f, Solid::kMesh);
+  for (const Vec2& corner : curtain)
+    site.scenery.place(stoneTower(true), {corner.x, 0, corner.y}, 180, 1.15f, Solid::kMesh);
   site.scenery.path({{2, 8}, {0, 24}, {0, depth}}, 4, site.palette.path);
   site.put(gatehouse(true), {0, depth - 1}, 0, 1.45f);
 

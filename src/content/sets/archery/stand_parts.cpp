@@ -15,7 +15,8 @@ void makeSolid(Object& object, MeshPtr mesh, bool moves) {
 }
 
 void placeRow(const StandSite& site, Object& parent, Vec3 base) {
-  for (int i = 0; i < site.count(); ++i) placeTarget(parent, site.load[i], base + kRight * site.x(i));
+  for (int i = 0; i < site.count(); ++i)
+    placeTarget(parent, site.load[i], base + kRight * site.x(i));
 }
 
 void addFrame(StandSite& site, float halfWidth, float height, float z) {
@@ -26,7 +27,8 @@ void addFrame(StandSite& site, float halfWidth, float height, float z) {
     b.beam({halfWidth, height - 0.8f, z}, {halfWidth - 0.8f, height, z}, Vec2(0.12f), timber);
     b.beam({halfWidth, 1.2f, z}, {halfWidth, -0.2f, z + 0.9f}, Vec2(0.12f), timber);
   });
-  b.box({0, height + 0.1f, z}, {2 * halfWidth + 0.7f, 0.22f, 0.28f}, site.weathered(site.style.wood));
+  b.box({0, height + 0.1f, z}, {2 * halfWidth + 0.7f, 0.22f, 0.28f},
+        site.weathered(site.style.wood));
 }
 
 float addWagon(MeshBuilder& b, const StandSite& site, float wheelRadius) {
@@ -38,7 +40,8 @@ float addWagon(MeshBuilder& b, const StandSite& site, float wheelRadius) {
   b.mirrored([&] {
     b.box({half, floor + 0.08f, 0}, {0.08f, 0.24f, 1.15f}, site.weathered(style.darkWood));
     for (const float z : {-0.64f, 0.64f}) {
-      const auto hub = b.at({std::max(half - 0.6f, wheelRadius + 0.03f), wheelRadius, z}, {90, 0, 0});
+      const auto hub =
+          b.at({std::max(half - 0.6f, wheelRadius + 0.03f), wheelRadius, z}, {90, 0, 0});
       b.torus({}, wheelRadius - 0.04f, 0.055f, style.darkWood, 10, 3);
       b.around(3, [&](int) { b.box({}, {2 * wheelRadius - 0.1f, 0.04f, 0.05f}, style.trim); });
     }

@@ -30,7 +30,9 @@ struct StandSite {
   float x(int place) const { return (place - (count() - 1) / 2.f) * kPitch; }
   float width() const { return count() * kPitch; }
   /// `color`, under snow where there is any.
-  Coat weathered(Color color) const { return style.snow ? topped(color, *style.snow) : Coat(color); }
+  Coat weathered(Color color) const {
+    return style.snow ? topped(color, *style.snow) : Coat(color);
+  }
 
   static constexpr float kPitch = 1.12f;
 };

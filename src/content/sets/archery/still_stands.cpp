@@ -37,8 +37,11 @@ void addTrestle(StandSite& site, float height) {
   const int panels = site.count() * 3;
   for (int i = 0; i < panels; ++i) {
     const float left = width * i / panels - width / 2, right = left + width / panels;
-    b.sheet({{left, height, -0.51f}, {right, height, -0.51f}, {right, height - 0.36f, -0.53f},
-             {(left + right) / 2, height - 0.48f, -0.53f}, {left, height - 0.36f, -0.53f}},
+    b.sheet({{left, height, -0.51f},
+             {right, height, -0.51f},
+             {right, height - 0.36f, -0.53f},
+             {(left + right) / 2, height - 0.48f, -0.53f},
+             {left, height - 0.36f, -0.53f}},
             i % 2 ? site.style.trim : site.style.cloth);
   }
   b.mirrored([&] {
@@ -56,7 +59,8 @@ void addMasonry(StandSite& site, float width, int courses, float courseHeight, f
   for (int course = 0; course < courses; ++course) {
     const int inCourse = blocks + course % 2;
     for (int i = 0; i < inCourse; ++i) {
-      b.block({width * ((i + 0.5f) / inCourse - 0.5f), course * courseHeight, site.random.between(-0.03f, 0.03f)},
+      b.block({width * ((i + 0.5f) / inCourse - 0.5f), course * courseHeight,
+               site.random.between(-0.03f, 0.03f)},
               {width / inCourse - 0.02f, courseHeight - 0.015f, depth},
               shade(site.style.stone, site.random.between(0.8f, 1.05f)));
     }
@@ -83,7 +87,8 @@ void barrels(StandSite& site) {
     site.b.lathe({}, {{0.38f, 0}, {0.47f, 0.3f}, {0.47f, 0.7f}, {0.38f, 1}},
                  striped(site.style.wood, shade(site.style.wood, 0.86f)), 10);
     site.b.disc(kUp, 0.38f, site.weathered(site.style.darkWood), 10);
-    for (const float y : {0.25f, 0.68f}) site.b.lathe({}, {{0.48f, y}, {0.48f, y + 0.07f}}, art::kIron, 10);
+    for (const float y : {0.25f, 0.68f})
+      site.b.lathe({}, {{0.48f, y}, {0.48f, y + 0.07f}}, art::kIron, 10);
     return height;
   });
 }
@@ -104,7 +109,9 @@ void bales(StandSite& site) {
     for (int i = 0; i < high; ++i) {
       const auto at = site.b.at({0, 0.25f + 0.5f * i, 0}, {0, site.random.between(-12, 12), 0});
       site.b.bevelledBox({}, {1.1f, 0.5f, 0.8f}, 0.08f, shade(rgb(0xd9c27a), 1 - 0.07f * (i % 2)));
-      site.b.mirrored([&] { site.b.box({0.26f, 0, 0}, {0.04f, 0.51f, 0.82f}, site.style.darkWood); });
+      site.b.mirrored([&] {
+        site.b.box({0.26f, 0, 0}, {0.04f, 0.51f, 0.82f}, site.style.darkWood);
+      });
     }
     return 0.5f * high;
   });
@@ -115,9 +122,16 @@ void jars(StandSite& site) {
     const float height = site.random.between(0.95f, 1.55f);
     const Color glaze = place % 2 ? site.style.cloth : rgb(0xb9572f);
     const auto tall = site.b.at({}, {}, {1, height, 1});
-    site.b.lathe({},
-                 {{0.24f, 0}, {0.44f, 0.35f}, {0.48f, 0.55f}, {0.43f, 0.68f}, {0.2f, 0.86f}, {0.3f, 1}, {0, 0.99f}},
-                 [&](Vec3 at, Vec3) { return at.y > 0.55f && at.y < 0.68f ? site.style.trim : glaze; });
+    site.b.lathe(
+        {},
+        {{0.24f, 0},
+         {0.44f, 0.35f},
+         {0.48f, 0.55f},
+         {0.43f, 0.68f},
+         {0.2f, 0.86f},
+         {0.3f, 1},
+         {0, 0.99f}},
+        [&](Vec3 at, Vec3) { return at.y > 0.55f && at.y < 0.68f ? site.style.trim : glaze; });
     return height;
   });
 }
@@ -175,9 +189,14 @@ void stall(StandSite& site) {
   for (int i = 0; i < stripes; ++i) {
     const float left = 2 * half * i / stripes - half, right = left + 2 * half / stripes;
     const Color color = i % 2 ? site.style.trim : site.style.cloth;
-    b.sheet({{left, 3.2f, -0.55f}, {left, 3.8f, 1.3f}, {right, 3.8f, 1.3f}, {right, 3.2f, -0.55f}}, color);
-    b.sheet({{left, 3.2f, -0.55f}, {right, 3.2f, -0.55f}, {right, 3.02f, -0.56f},
-             {(left + right) / 2, 2.9f, -0.56f}, {left, 3.02f, -0.56f}}, color);
+    b.sheet({{left, 3.2f, -0.55f}, {left, 3.8f, 1.3f}, {right, 3.8f, 1.3f}, {right, 3.2f, -0.55f}},
+            color);
+    b.sheet({{left, 3.2f, -0.55f},
+             {right, 3.2f, -0.55f},
+             {right, 3.02f, -0.56f},
+             {(left + right) / 2, 2.9f, -0.56f},
+             {left, 3.02f, -0.56f}},
+            color);
   }
 }
 
@@ -199,11 +218,16 @@ void rampart(StandSite& site) {
   addMasonry(site, site.width() * kGap + 0.6f, 6, 0.7f, 1);
   for (int i = 0; i <= site.count(); ++i) {
     const float x = site.x(i) * kGap;
-    site.b.block({x - StandSite::kPitch * kGap / 2, kTop, 0}, {0.5f, 0.7f, 0.8f}, site.weathered(site.style.stone));
+    site.b.block({x - StandSite::kPitch * kGap / 2, kTop, 0}, {0.5f, 0.7f, 0.8f},
+                 site.weathered(site.style.stone));
     if (i < site.count()) placeTarget(site.root, site.load[i], {x, kTop, -0.25f});
     if (i % 2 == 0 || i == site.count()) continue;
-    site.b.sheet({{x - 0.4f, 4.1f, -0.62f}, {x + 0.4f, 4.1f, -0.62f}, {x + 0.4f, 2.4f, -0.62f},
-                  {x, 2, -0.62f}, {x - 0.4f, 2.4f, -0.62f}}, site.style.cloth);
+    site.b.sheet({{x - 0.4f, 4.1f, -0.62f},
+                  {x + 0.4f, 4.1f, -0.62f},
+                  {x + 0.4f, 2.4f, -0.62f},
+                  {x, 2, -0.62f},
+                  {x - 0.4f, 2.4f, -0.62f}},
+                 site.style.cloth);
   }
 }
 
@@ -219,7 +243,9 @@ void rack(StandSite& site) {
     if (i % across > 0) continue;
     site.b.box(middle - kUp * 0.05f, {2 * half, 0.1f, 0.7f}, site.weathered(site.style.wood));
     site.b.box(middle + Vec3(0, -0.17f, -0.33f), {2 * half, 0.22f, 0.05f}, site.style.cloth);
-    site.b.mirrored([&] { site.b.block({half, 0, middle.z}, {0.13f, middle.y, 0.3f}, site.style.darkWood); });
+    site.b.mirrored([&] {
+      site.b.block({half, 0, middle.z}, {0.13f, middle.y, 0.3f}, site.style.darkWood);
+    });
   }
 }
 
@@ -231,7 +257,8 @@ void tower(StandSite& site) {
       b.beam({half + 0.4f, -0.5f, z * 1.6f}, {half, height, z}, Vec2(0.2f), site.style.darkWood);
     }
     for (const float y : {0.f, height / 2}) {
-      b.beam({half + 0.15f, y + 0.2f, -0.7f}, {-half - 0.1f, y + height / 2 - 0.2f, -0.6f}, Vec2(0.11f), site.style.wood);
+      b.beam({half + 0.15f, y + 0.2f, -0.7f}, {-half - 0.1f, y + height / 2 - 0.2f, -0.6f},
+             Vec2(0.11f), site.style.wood);
     }
   });
   b.box({0, height - 0.1f, 0}, {2 * half + 0.7f, 0.2f, 1.3f}, site.weathered(site.style.wood));
@@ -245,7 +272,10 @@ void bough(StandSite& site) {
   MeshBuilder& b = site.b;
   const float half = site.width() / 2, trunk = half + 0.9f;
   const Color bark = site.style.darkWood;
-  b.tube({{trunk + 0.2f, -0.3f, 0.2f}, {trunk, 1.5f, 0.1f}, {trunk - 0.1f, 3.6f, 0.2f}, {trunk - 0.6f, 5.6f, 0.8f}},
+  b.tube({{trunk + 0.2f, -0.3f, 0.2f},
+          {trunk, 1.5f, 0.1f},
+          {trunk - 0.1f, 3.6f, 0.2f},
+          {trunk - 0.6f, 5.6f, 0.8f}},
          {0.5f, 0.34f, 0.3f, 0.16f}, bark, 7);
   b.tube({{trunk, 3.1f, 0.1f}, {half - 0.3f, 4.1f, 0}, {0, 4.15f, 0}, {-half - 0.5f, 4.3f, 0}},
          {0.22f, 0.16f, 0.12f, 0.06f}, bark, 5);
@@ -264,16 +294,20 @@ void line(StandSite& site) {
   MeshBuilder& b = site.b;
   constexpr float kHeight = 4.6f;
   const float half = site.width() / 2 + 0.7f;
-  const auto rope = [&](float x) { return Vec3(x, kHeight - 0.5f * (1 - x * x / (half * half)), 0); };
+  const auto rope = [&](float x) {
+    return Vec3(x, kHeight - 0.5f * (1 - x * x / (half * half)), 0);
+  };
   b.mirrored([&] {
     b.cylinder({half, -1, 0}, {half, kHeight + 0.25f, 0}, 0.09f, site.style.darkWood, 5);
     b.ball({half, kHeight + 0.3f, 0}, 0.16f, site.style.trim);
   });
   const int spans = site.count() * 2 + 2;
   for (int i = 0; i < spans; ++i) {
-    const Vec3 from = rope(2 * half * i / spans - half), to = rope(2 * half * (i + 1) / spans - half);
+    const Vec3 from = rope(2 * half * i / spans - half),
+               to = rope(2 * half * (i + 1) / spans - half);
     b.cylinder(from, to, 0.025f, kRope, 3);
-    b.sheet({from, to, (from + to) / 2.f - kUp * 0.42f}, i % 2 ? site.style.trim : site.style.cloth);
+    b.sheet({from, to, (from + to) / 2.f - kUp * 0.42f},
+            i % 2 ? site.style.trim : site.style.cloth);
   }
   for (int i = 0; i < site.count(); ++i) hang(site, i, rope(site.x(i)), i % 2 ? 1.05f : 0.6f);
 }

@@ -1,0 +1,228 @@
+#include "engine/core/display.h"
+#include "engine/motion/animation.h"
+#include "engine/motion/bow.h"
+#include "engine/physics/physics.h"
+#include "engine/services/preferences.h"
+#include "engine/widgets/image.h"
+#include "game/state/progress.h"
+#include "support/play_test.h"
+
+namespace wf {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+Bow& bow() { return namedObject("Player").get<Bow>(); }
+
+class Archery : public PlayTest {
+ protected:
+  /// Shoots, and waits until the arrow has come down.
+  void hit(std::string_view tag) {
+    driver->shoot(tag);
+    driver->waitUntil([] { return !bow().arrowInFlight(); });
+  }
+  void key(Key key, bool down, float seconds) {
+    input().post(KeyEvent{key, down});
+    driver->wait(seconds);
+  }
+};
+
+using ArcheryLevel = LevelTest;
+
+TEST_P(ArcheryLevel, HasItsTargetsInPlainViewAndIsWonByTouch) {
+  play("archery", GetParam());
+  EXPECT_EQ(findAllTagged("Melon").count(), game().totalwatermelon);
+  EXPECT_EQ(findAllTagged("Pineapple").count(), game().totalpineapple);
+
+  constexpr float kNarrowestFruit = 0.54f;
+  for (const char* tag : {"Melon", "Pineapple", "Orange", "Apple", "Banana"}) {
+    for (Ref<Object> fruit : findAllTagged(tag)) {
+      const float distance = glm::distance(fruit->position(), bow().sight().origin);
+      const float pixels =
+          kNarrowestFruit * fruit->scale().x / distance / bow().camera->halfExtent().y * 360;
+      EXPECT_GE(pixels, 14) << tag << " at " << distance;
+    }
+  }
+
+  // Nothing loses the level by itself.
+  driver->wait(30);
+  ASSERT_FALSE(game().gameover);
+  expectBotWins();
+}
+INSTANTIATE_TEST_SUITE_P(All, ArcheryLevel, levelsUpTo(kLastTimedLevel));
+
+class Endless : public PlayTest, public testing::WithParamInterface<std::tuple<Mode, int>> {};
+
+TEST_P(Endless, PaysAGoodShotAndCleansUpAfterItself) {
+  const auto [mode, level] = GetParam();
+  launch({.level = level, .mode = mode}).wait(60);
+  const int objects = world().objectCount();
+  EXPECT_NEAR(game().timer, 60, 0.2);
+
+  driver->autoplay(150);
+  EXPECT_THAT(dialogsOnScreen(), IsEmpty());
+  EXPECT_GT(game().arrowcount, 20);
+  EXPECT_LT(world().objectCount(), objects + 25);
+}
+INSTANTIATE_TEST_SUITE_P(All, Endless,
+                         testing::Combine(testing::Values(kChallengeMode, kBalloonMode),
+                                          testing::Values(26, 27, 28)));
+
+TEST_F(Archery, EachHitPaysAndCostsByItsRule) {
+  struct Case {
+    const char* tag;
+    int coins, arrows, melons, pineapples;
+  };
+  play("archery", 2);
+  for (const Case& rule : {Case{"Melon", 20, -1, -1, 0},
+                           {"Pineapple", 30, -1, 0, -1},
+                           {"Orange", 10, 1, 0, 0},
+                           {"Apple", 40, 1, 0, 0},
+                           {"Banana", 50, 1, 0, 0},
+                           {"sky", 0, -1, 0, 0}}) {
+    SCOPED_TRACE(rule.tag);
+    const GameManager before = game();
+    const int balance = coins();
+    hit(rule.tag);
+    EXPECT_EQ(coins(), balance + rule.coins);
+    EXPECT_EQ(game().arrowcount, before.arrowcount + rule.arrows);
+    EXPECT_EQ(game().totalwatermelon, before.totalwatermelon + rule.melons);
+    EXPECT_EQ(game().totalpineapple, before.totalpineapple + rule.pineapples);
+  }
+
+  preferences().setInt(kCoinsKey, std::numeric_limits<int>::max() - 5);
+  hit("Melon");
+  EXPECT_EQ(coins(), std::numeric_limits<int>::max());
+}
+
+TEST_F(Archery, TheRestingArrowFliesInSlowMotionAndLandsUnderTheCrosshair) {
+  play("archery", 1);
+  key(Key::kDown, true, 0.3f);
+  key(Key::kDown, false, 0);
+  key(Key::kSpace, true, 1);
+  EXPECT_LT(bow().camera->fieldOfView, 30);
+  const Vec3 mark = raycast(bow().sight())->point;
+
+  key(Key::kSpace, false, 0.2f);
+  const Image& crosshair = namedObject("Crosshairs").get<Image>();
+  const Object& seat = Camera::main()->object();
+  const Object& arrow = *seat.parent();
+  EXPECT_EQ(seat.name(), "ArrowCamer");
+  EXPECT_FLOAT_EQ(gameTime().scale, 0.4f);
+  EXPECT_FALSE(crosshair.enabled());
+
+  driver->wait(3);
+  EXPECT_LT(glm::distance(arrow.position(), mark), 0.35f);
+  EXPECT_EQ(Camera::main(), bow().camera);
+  EXPECT_EQ(gameTime().scale, 1);
+  EXPECT_TRUE(crosshair.enabled());
+}
+
+TEST_F(Archery, AHastyShotComesFromThePoolAndStillCosts) {
+  play("archery", 1).shoot("sky");
+  driver->perform(driver->hands.tap(findButton("drawBow")->centre));
+  driver->waitUntil([] { return bow().arrowsShot() == 2; });
+  EXPECT_EQ(findAllNamed("ArrowCamer").count(), 1);
+  driver->wait(5);
+  EXPECT_EQ(game().arrowcount, 6);
+  EXPECT_EQ(gameTime().scale, 1);
+}
+
+TEST_F(Archery, OneFingerCanDrawAimAndLooseAndAPauseCostsNoArrow) {
+  Hands& hands = play("archery", 1).hands;
+  const Vec2 button = findButton("drawBow")->centre, aim = bow().aim();
+  hands.down(kMouseFinger, button);
+  driver->wait(1);
+  hands.move(kMouseFinger, button - Vec2(400, 0));
+  driver->wait(0.2f);
+  EXPECT_NEAR(bow().aim().x, aim.x - 15, 0.5);
+  hands.lift(kMouseFinger);
+  driver->wait(4);
+  EXPECT_EQ(game().arrowcount, 7);
+
+  key(Key::kSpace, true, 1);
+  driver->press("PauseBtnUp");
+  key(Key::kSpace, false, 4);
+  EXPECT_EQ(game().arrowcount, 7);
+}
+
+TEST_F(Archery, TheArrowAfterTheLastLosesUnlessItWins) {
+  for (const bool wins : {false, true}) {
+    play("archery", 1);
+    hit("Melon");
+    hit("Melon");
+    while (game().arrowcount > 0) hit("sky");
+    EXPECT_THAT(outcome(3), IsEmpty());
+    hit(wins ? "Pineapple" : "sky");
+    EXPECT_THAT(outcome(), ElementsAre(wins ? "LevelCompleteDialog" : "LevelOverDialog"));
+  }
+}
+
+TEST_F(Archery, PeopleAndBombsEndTheLevel) {
+  for (const auto& [level, tag, clip] :
+       {std::tuple{7, "Enemy", "Backward"}, {8, "Enemy1", "Death"}, {9, "Bomb", ""}}) {
+    play("archery", level);
+    hit(tag);
+    const auto plays = [&](Ref<Animation> figure) { return figure->isPlaying(clip); };
+    if (*clip) {
+      EXPECT_EQ(std::ranges::count_if(world().findAll<Animation>(), plays), 1) << tag;
+    }
+    EXPECT_THAT(outcome(), ElementsAre("LevelOverDialog")) << tag;
+  }
+}
+
+TEST_F(Archery, ABombThatReachesTheGroundEndsTheLevel) {
+  play("archery", 12);
+  hit("BallonR");
+  EXPECT_FALSE(game().gameover) << "it is still falling";
+  EXPECT_THAT(outcome(), ElementsAre("LevelOverDialog"));
+}
+
+TEST_F(Archery, ABurstBalloonStopsNothingAndItsGroupGoes) {
+  launch({.level = 26, .mode = kBalloonMode, .seed = 2}).waitUntil([] {
+    return static_cast<bool>(findObject("Balloon"));
+  });
+  const Ref<Object> balloon = findObject("Balloon"), group = balloon->parent();
+  driver->wait(4);
+  hit(balloon->tag());
+  EXPECT_EQ(game().arrowcount, 16);
+  EXPECT_FALSE(raycast({balloon->position() - kForward * 2.f, kForward}, 4));
+  driver->wait(3.2f);
+  EXPECT_FALSE(group);
+}
+
+TEST_F(Archery, TimeRunsOutAndContinueGivesEverythingBack) {
+  play("archery", 3);
+  EXPECT_THAT(outcome(125), ElementsAre("TimeOverDialog"));
+  driver->pressWhenReady("unlock1");
+  driver->wait(0.2f);
+  EXPECT_NEAR(game().timer, 30.8f, 0.3f);
+  for (const char* piece : {"Crosshairs", "Arrows", "Melons", "Pineapples"})
+    EXPECT_TRUE(findObject(piece)) << piece;
+  expectBotWins();
+}
+
+TEST_F(Archery, ALastArrowBehindTheTimeOverDialogStillCounts) {
+  play("archery", 1);
+  game().arrowcount = 0;
+  driver->shoot("sky");
+  game().timer = 1.1f;
+  driver->wait(6);
+  driver->pressWhenReady("unlock1");
+  driver->wait(1);
+  EXPECT_THAT(outcome(), ElementsAre("LevelOverDialog"));
+}
+
+TEST_F(Archery, TheSameSeedAndTouchesGiveTheSameGame) {
+  const auto playOnce = [&](std::uint32_t seed) {
+    launch({.level = 27, .mode = kChallengeMode, .seed = seed}).autoplay(40);
+    return std::tuple{coins(), game().timer, bow().aim().x, world().objectCount()};
+  };
+  const auto first = playOnce(5);
+  EXPECT_EQ(playOnce(5), first);
+  EXPECT_NE(playOnce(6), first);
+}
+
+}  // namespace
+}  // namespace wf
