@@ -76,7 +76,7 @@ void buildFarm(Object& farm) {
   scenery.place(art::cow(), {7, 0, 12}, 250);
   scenery.place(art::sheep(), {10.5f, 0, 11}, 140);
   scenery.place(art::hen(), {-4.4f, 0, 2.5f}, 120);
-  scenery.place(art::cart(), {-6.4f, 0, 4.5f}, 130);
+  scenery.place(art::cart(), {-8.2f, 0, 2.2f}, 130);
   scenery.line(art::fence(), art::kFenceLength, {{4, 16}, {4, 7.5f}, {18, 6.5f}});
   for (const float x : {-8.6f, -7.9f, -9.4f}) scenery.place(art::sunflower(), {x, 0, 10 + x}, 170);
   plant(scenery);
@@ -144,7 +144,7 @@ void addLife(Object& farm) {
   windfall.add<restoreStone>();
 
   for (int index = 0;
-       const Vec3& place : {Vec3(-7.5f, 5, 9), Vec3(-9.4f, 6.2f, 11), Vec3(12, 8, 15)}) {
+       const Vec3& place : {Vec3(-15, 6, 14), Vec3(-17.5f, 8.2f, 17), Vec3(14, 9, 15)}) {
     Object& balloon = addModel(farm, "Balloon", art::balloon(art::kDyes[index++], kWhite), place);
     balloon.add<Animation>().add(
         {"drift",
@@ -154,8 +154,8 @@ void addLife(Object& farm) {
 }
 
 void addCamera() {
-  Object& eye = makeObject("MenuCamera", {0, 2.5f, -8.6f});
-  eye.lookAt({0, 1.5f, 0});
+  Object& eye = makeObject("MenuCamera", {0, 2.2f, -8.8f});
+  eye.lookAt({0, 1.85f, 0});
   eye.add<Camera>().fieldOfView = 45;
   eye.add<Animation>().add({"sway",
                             Playback::kLoop,
@@ -184,7 +184,7 @@ void buildBackdrop() {
 }
 
 void addArcherAtPractice() {
-  constexpr Vec3 kFeet{-2.35f, 0, -3}, kBarrel{3.4f, 0, -0.8f};
+  constexpr Vec3 kFeet{-2.6f, 0, -2.5f}, kBarrel{3.2f, 0, 0};
   Object& stand = addModel(makeObject("Practice"), "Barrel", art::barrel(), kBarrel);
   addModel(stand, "Melon", art::melon(), kUp * (art::kBarrelTop + 0.34f), {0, 20, 0});
   addModel(stand, "Pineapple", art::pineapple(), {0.85f, 0.38f, -0.2f});

@@ -58,18 +58,20 @@ void buildSetChooser(Object& parent, Vec2 buttonAt) {
   if (offered.empty()) return;
 
   Object& owner = makeObject("SetChooser");
-  ui::textButton(parent, "More games", buttonAt, {owner, "openSets"}, ui::kPurple, 3.4f,
+  ui::textButton(parent, "Missions", buttonAt, {owner, "openSets"}, ui::kPurple, 3.4f,
                  icons::grid());
   Object& cover = ui::blocker(ui::root(), "Sets", 0.6f, ui::depth::kDialogs).setActive(false);
   owner.add<SetChooser>().panel = cover;
 
-  const int rows = (std::ssize(offered) + kColumns - 1) / kColumns;
+  const int count = static_cast<int>(offered.size()), rows = (count + kColumns - 1) / kColumns;
   const Vec2 pitch = kTileSize + kGap, size = pitch * Vec2(kColumns, rows) + Vec2(0.55f, 0.85f);
-  Object& panel = ui::panel(cover, "Panel", {0, -0.3f}, size, "More games", ui::kPurple);
+  Object& panel = ui::panel(cover, "Panel", {0, -0.3f}, size, "More missions", ui::kPurple);
   for (int place = 0; const int index : offered) {
-    const Vec2 cell(place % kColumns - (kColumns - 1) / 2.f, (rows - 1) / 2.f - place / kColumns);
+    const int row = place / kColumns, inRow = std::min(count - row * kColumns, kColumns);
+    const Vec2 cell(place % kColumns - (inRow - 1) / 2.f, (rows - 1) / 2.f - row);
     addTile(panel, missionSets()[index], cell * pitch - Vec2(0, 0.14f),
-            kTileColors[place++ % kTileColors.size()], {owner, "chooseSet", index});
+            kTileColors[place % kTileColors.size()], {owner, "chooseSet", index});
+    ++place;
   }
   ui::iconButton(panel, "Close", icons::cross(), size / 2.f - Vec2(0.3f, 0), {owner, "closeSets"},
                  ui::kRed, 0.86f);

@@ -19,44 +19,47 @@ constexpr float kCardPitch = 3.05f, kCardY = -0.1f;
 struct Choice {
   std::string_view caption, note;
   Color color;
-  int area;
+  art::View view;
   std::vector<ArtPtr> subjects;
 };
 
 std::array<Choice, 3> modeChoices() {
-  return {{{"Levels", "Beat the clock", ui::kGreen, 0, {icons::target()}},
-           {"Challenge", "Endless fruit", ui::kOrange, 6, {icons::orange(), icons::apple()}},
-           {"Balloons", "Endless balloons", ui::kPurple, 2, {icons::balloon()}}}};
+  return {{{"Levels", "Beat the clock", ui::kGreen, art::View::kOrchard, {icons::target()}},
+           {"Challenge", "Endless fruit", ui::kOrange, art::View::kCanyon, {icons::orange(), icons::apple()}},
+           {"Balloons", "Endless balloons", ui::kPurple, art::View::kMillPond, {icons::balloon()}}}};
 }
 
 const std::array<Choice, kEnvironments> kEnvironmentChoices{{
-    {"Farmland", "Levels 1 to 8", ui::kGreen, 3},
-    {"Desert", "Levels 9 to 16", ui::kOrange, 4},
-    {"Mountains", "Levels 17 to 25", ui::kPurple, 10},
+    {"Farmland", "Levels 1 to 8", ui::kGreen, art::View::kBarnyard},
+    {"Desert", "Levels 9 to 16", ui::kOrange, art::View::kOasis},
+    {"Mountains", "Levels 17 to 25", ui::kPurple, art::View::kVillage},
 }};
 
 ArtPtr levelPicture(int level, Vec2 size) {
   const TimedLevel& row = *timedLevel(level);
   const std::array bonus{icons::apple(), icons::orange(), icons::banana(), icons::balloon(),
                          icons::bomb()};
-  return art::landscape(row.area, level, size,
+  return art::landscape(static_cast<art::View>(row.area), level, size,
                         {row.melons > 0 && level % 2 ? icons::melon() : icons::pineapple(),
                          bonus[(level - 1) % bonus.size()]});
 }
 
-/// Card `number` of the three on a panel. The selection enlarges the one that is chosen.
+/// Card `number` of the three on a panel.
 Object& addChoice(Object& panel, std::string_view name, int number, const Choice& choice,
                   ui::Action action) {
   const auto picture = [&](Vec2 size) {
-    return art::landscape(choice.area, number, size, choice.subjects);
+    return art::landscape(choice.view, number, size, choice.subjects);
   };
   Object& card = ui::pictureCard(panel, name, {kCardPitch * (number - 2), kCardY}, kCardSize,
                                  choice.color, picture, choice.caption);
   ui::notice(card, choice.note, {0, 1.36f}, 2.9f).setLocalScale(0.76f);
-  ui::addChoiceFrame(card, kCardSize,
-                     [card = Ref<Object>(card)] { return card->localScale().x > 1.01f; });
   ui::pressable(card, kCardSize, std::move(action));
   return card;
+}
+
+/// Frames a card while `choice` is its number and the way on is open.
+void markWhenChosen(Object& card, int number, int GameManager::*choice, Ref<Object> wayOn) {
+  ui::addChoiceFrame(card, kCardSize, [=] { return wayOn->active() && game().*choice == number; });
 }
 
 /// The way on, which covers a hint once it is shown.
@@ -71,12 +74,11 @@ Object& buildModePanel(modeselection& selection) {
   Object& owner = selection.object();
   Object& panel = ui::group(ui::root(), "ModePanel");
   ui::addHeader(panel, "Choose a mode", {owner, "baccars"});
-  for (int number = 1; const Choice& choice : modeChoices()) {
-    addChoice(panel, modeselection::kModeButtons[number - 1], number, choice,
-              {owner, "modes", number});
-    ++number;
-  }
   selection.msele = addNextButton(panel, "Tap a mode", {owner, "sele1"});
+  for (int number = 1; const Choice& choice : modeChoices()) {
+    Object& card = addChoice(panel, modeselection::kModeButtons[number - 1], number, choice, {owner, "modes", number});
+    markWhenChosen(card, number++, &GameManager::mode, selection.msele);
+  }
   return panel;
 }
 
@@ -95,7 +97,7 @@ void putOnSale(modeselection& selection, Object& card, int environment, Object& 
   const Choice& choice = kEnvironmentChoices[environment - 1];
   Object& offer = ui::group(dialog, "Offer");
   constexpr Vec2 kPictureSize{2.4f, 2.2f};
-  ui::picture(offer, art::landscape(choice.area, environment, kPictureSize), {-1.85f, 0.45f},
+  ui::picture(offer, art::landscape(choice.view, environment, kPictureSize), {-1.85f, 0.45f},
               kPictureSize);
   ui::paragraph(offer, choice.caption, {1.35f, 1.25f}, {3.4f, 0.6f}, 0.5f);
   ui::counter(offer, "Price", icons::coin(), {1.35f, 0.52f}, 1.9f).setText(price);
@@ -120,6 +122,7 @@ Object& buildEnvironmentPanel(modeselection& selection) {
     Object& card =
         addChoice(panel, modeselection::kEnvironmentButtons[number - 1], number,
                   kEnvironmentChoices[number - 1], {owner, "environmentselection", number});
+    markWhenChosen(card, number, &GameManager::environment, selection.msele1);
     if (number >= modeselection::kFirstForSale) putOnSale(selection, card, number, dialog);
   }
   return panel;

@@ -1,14 +1,14 @@
 #include "content/selection/screen_parts.h"
 
-#include "content/art/landscapes.h"
 #include "content/sets/mission_set.h"
 #include "game/state/progress.h"
 
 namespace wf::ui {
 
-ArtPtr setLevelPicture(int level, Vec2 size) {
-  constexpr int kStride = 5;  // Shares no factor with the count, so neighbours differ in country.
-  return art::landscape(level * kStride % art::kLandscapes, level, size, {currentSet().icon()});
+LevelPicture picturesOf(std::vector<art::View> views) {
+  return [views = std::move(views)](int level, Vec2 size) {
+    return art::landscape(views[(level - 1) % views.size()], level, size, {currentSet().icon()});
+  };
 }
 
 Header addHeader(Object& screen, std::string_view title, Action back) {

@@ -34,7 +34,7 @@ std::span<const MissionSet> missionSets() {
                  .title = "Parking",
                  .blurb = "Ten bays, each tighter than the last.",
                  .levels = parking::kLevels,
-                 .buildSelection = [] { buildLevelCarousel(buildShowroom()); },
+                 .buildSelection = [] { buildLevelCarousel(buildShowroom(), ui::picturesOf({art::View::kTown})); },
                  .buildGameplay = parking::buildGameplay,
                  .icon = icons::parking},
       MissionSet{.name = "workshop",
