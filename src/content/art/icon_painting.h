@@ -11,7 +11,8 @@ inline constexpr Color kLine = rgb(0x3d2616);
 /// The one picture that this lambda paints, however often it is asked for.
 template <class Draw>
 ArtPtr painted(Draw draw) {
-  static const ArtPtr art = makeArt({.size = Vec2(2), .margin = 0.0625f, .pixelsPerUnit = 128, .paint = draw});
+  static const ArtPtr art =
+      makeArt({.size = Vec2(2), .margin = 0.0625f, .pixelsPerUnit = 128, .paint = draw});
   return art;
 }
 

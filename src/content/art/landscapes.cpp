@@ -163,14 +163,17 @@ void crane(Painter& p) {
   p.fill(line({0.62f, 0.85f}, {0.62f, 0.5f}, 0.015f), kTimber);
   p.fill(box({0.62f, 0.42f}, Vec2(0.18f)) | box({-0.24f, 0.8f}, {0.16f, 0.12f}), kRoofRed);
   p.fill(upright(0, {0.08f, 1}) | box({0.2f, 0.86f}, {1.05f, 0.06f}) |
-             path({{-0.3f, 0.86f}, {0, 1}, {0.6f, 0.87f}}, 0.02f), rgb(0xffb81f));
+             path({{-0.3f, 0.86f}, {0, 1}, {0.6f, 0.87f}}, 0.02f),
+         rgb(0xffb81f));
 }
 
 void lighthouse(Painter& p) {
   const Shape tower = polygon({{-0.17f, 0}, {-0.1f, 0.72f}, {0.1f, 0.72f}, {0.17f, 0}});
   lit(p, tower, kWhitewash);
   p.fill(box({0, 0.78f}, {0.14f, 0.12f}), kLamp);
-  p.fill((tower & (box({0, 0.24f}, {1, 0.15f}) | box({0, 0.54f}, {1, 0.15f}))) | peak(0.84f, 0.14f, 0.98f), kRoofRed);
+  p.fill((tower & (box({0, 0.24f}, {1, 0.15f}) | box({0, 0.54f}, {1, 0.15f}))) |
+             peak(0.84f, 0.14f, 0.98f),
+         kRoofRed);
   lit(p, ellipse({}, {0.42f, 0.09f}), kSand);
 }
 
@@ -182,7 +185,8 @@ void road(Painter& p) {
 void sea(Painter& p) {
   p.fill(box({0, -1}, {9, 2}), Paint::vertical(0, rgb(0x7fd6f5), -0.9f, rgb(0x1f86d6)));
   for (int wave = 0; wave < 9; ++wave) {
-    p.fill(ellipse({1.4f * std::sin(wave * 2.4f), -0.1f - 0.085f * wave}, {0.16f, 0.012f}), withAlpha(kWhite, 0.7f));
+    p.fill(ellipse({1.4f * std::sin(wave * 2.4f), -0.1f - 0.085f * wave}, {0.16f, 0.012f}),
+           withAlpha(kWhite, 0.7f));
   }
 }
 
@@ -196,12 +200,12 @@ struct Country {
   Color zenith, horizon, sun, farHills, nearHills, ground, foreground;
   bool jagged = false;
 };
-constexpr Country kFarmland{rgb(0x3d9bee), rgb(0xd2f0ff), rgb(0xfff6b8), rgb(0x8ccbb0), rgb(0x6fc04f),
-            rgb(0x9ada55), rgb(0x55ab35)};
-constexpr Country kDesert{rgb(0x4aa8e0), rgb(0xffe3a3), rgb(0xfffbe0), rgb(0xeab88c), rgb(0xe9ab5a),
-            rgb(0xf9d68a), rgb(0xe5a94f)};
-constexpr Country kMountains{rgb(0x3c3f96), rgb(0xffad94), rgb(0xffe9c9), rgb(0x7f79bd), rgb(0xbcc3ee),
-            rgb(0xf4f5ff), rgb(0xbfcaf2), true};
+constexpr Country kFarmland{rgb(0x3d9bee), rgb(0xd2f0ff), rgb(0xfff6b8), rgb(0x8ccbb0),
+                            rgb(0x6fc04f), rgb(0x9ada55), rgb(0x55ab35)};
+constexpr Country kDesert{rgb(0x4aa8e0), rgb(0xffe3a3), rgb(0xfffbe0), rgb(0xeab88c),
+                          rgb(0xe9ab5a), rgb(0xf9d68a), rgb(0xe5a94f)};
+constexpr Country kMountains{rgb(0x3c3f96), rgb(0xffad94), rgb(0xffe9c9), rgb(0x7f79bd),
+                             rgb(0xbcc3ee), rgb(0xf4f5ff), rgb(0xbfcaf2), true};
 
 struct Composition {
   Country country;
@@ -210,21 +214,42 @@ struct Composition {
 
 /// By View.
 const std::vector<Composition> kCompositions{
-    {kFarmland, {{tree, {0.1f, -0.2f}, 0.6f}, {tree, {0.75f, -0.35f}, 0.9f}, {tree, {-0.62f, -0.45f}, 1.15f}}},
-    {kFarmland, {{tree, {0.05f, -0.15f}, 0.7f}, {stall, {0.68f, -0.3f}, 0.7f}, {stall, {-0.52f, -0.45f}, 1}}},
-    {kFarmland, {{windmill, {-0.55f, -0.3f}, 1.1f}, {tree, {0.75f, -0.22f}, 0.65f}, {pond, {0.2f, -0.48f}, 1}}},
-    {kFarmland, {{tree, {0.7f, -0.25f}, 0.75f}, {barn, {-0.45f, -0.4f}, 1.05f}, {fence, {0.62f, -0.45f}, 1}}},
-    {kDesert, {{palm, {0.55f, -0.28f}, 0.85f}, {pond, {0, -0.45f}, 1}, {palm, {-0.75f, -0.45f}, 1.2f}}},
-    {kDesert, {{dome, {0.45f, -0.28f}, 1}, {palm, {-0.85f, -0.25f}, 0.9f}, {stall, {-0.45f, -0.48f}, 0.8f}}},
-    {kDesert, {{mesa, {0.65f, -0.28f}, 0.8f}, {mesa, {-0.6f, -0.4f}, 1.15f}, {cactus, {0.1f, -0.35f}, 0.42f}}},
+    {kFarmland,
+     {{tree, {0.1f, -0.2f}, 0.6f}, {tree, {0.75f, -0.35f}, 0.9f}, {tree, {-0.62f, -0.45f}, 1.15f}}},
+    {kFarmland,
+     {{tree, {0.05f, -0.15f}, 0.7f}, {stall, {0.68f, -0.3f}, 0.7f}, {stall, {-0.52f, -0.45f}, 1}}},
+    {kFarmland,
+     {{windmill, {-0.55f, -0.3f}, 1.1f},
+      {tree, {0.75f, -0.22f}, 0.65f},
+      {pond, {0.2f, -0.48f}, 1}}},
+    {kFarmland,
+     {{tree, {0.7f, -0.25f}, 0.75f}, {barn, {-0.45f, -0.4f}, 1.05f}, {fence, {0.62f, -0.45f}, 1}}},
+    {kDesert,
+     {{palm, {0.55f, -0.28f}, 0.85f}, {pond, {0, -0.45f}, 1}, {palm, {-0.75f, -0.45f}, 1.2f}}},
+    {kDesert,
+     {{dome, {0.45f, -0.28f}, 1}, {palm, {-0.85f, -0.25f}, 0.9f}, {stall, {-0.45f, -0.48f}, 0.8f}}},
+    {kDesert,
+     {{mesa, {0.65f, -0.28f}, 0.8f},
+      {mesa, {-0.6f, -0.4f}, 1.15f},
+      {cactus, {0.1f, -0.35f}, 0.42f}}},
     {kDesert, {{palm, {0.7f, -0.28f}, 0.8f}, {columns, {-0.35f, -0.42f}, 1.1f}}},
-    {kMountains, {{pine, {0.3f, -0.22f}, 0.7f}, {pine, {0.78f, -0.35f}, 1.05f}, {tent, {-0.5f, -0.45f}, 0.85f}}},
-    {kMountains, {{pine, {0.75f, -0.25f}, 0.7f}, {pine, {-0.8f, -0.3f}, 0.95f}, {pond, {0, -0.5f}, 1.25f}}},
-    {kMountains, {{pine, {0.1f, -0.2f}, 0.7f}, {cottage, {0.68f, -0.3f}, 0.7f}, {cottage, {-0.52f, -0.45f}, 1}}},
+    {kMountains,
+     {{pine, {0.3f, -0.22f}, 0.7f},
+      {pine, {0.78f, -0.35f}, 1.05f},
+      {tent, {-0.5f, -0.45f}, 0.85f}}},
+    {kMountains,
+     {{pine, {0.75f, -0.25f}, 0.7f}, {pine, {-0.8f, -0.3f}, 0.95f}, {pond, {0, -0.5f}, 1.25f}}},
+    {kMountains,
+     {{pine, {0.1f, -0.2f}, 0.7f},
+      {cottage, {0.68f, -0.3f}, 0.7f},
+      {cottage, {-0.52f, -0.45f}, 1}}},
     {kMountains, {{pine, {0.85f, -0.3f}, 0.75f}, {fort, {-0.2f, -0.38f}, 1.1f}}},
-    {kFarmland, {{terrace, {-0.45f, -0.45f}, 1}, {tree, {0.7f, -0.45f}, 0.85f}, {road, {0, -0.72f}, 1}}},
-    {kFarmland, {{windmill, {-0.55f, -0.3f}, 1}, {tree, {0.7f, -0.4f}, 0.8f}, {road, {0, -0.72f}, 1}}},
-    {kDesert, {{mesa, {-0.55f, -0.35f}, 1.05f}, {cactus, {0.7f, -0.42f}, 0.55f}, {road, {0, -0.72f}, 1}}},
+    {kFarmland,
+     {{terrace, {-0.45f, -0.45f}, 1}, {tree, {0.7f, -0.45f}, 0.85f}, {road, {0, -0.72f}, 1}}},
+    {kFarmland,
+     {{windmill, {-0.55f, -0.3f}, 1}, {tree, {0.7f, -0.4f}, 0.8f}, {road, {0, -0.72f}, 1}}},
+    {kDesert,
+     {{mesa, {-0.55f, -0.35f}, 1.05f}, {cactus, {0.7f, -0.42f}, 0.55f}, {road, {0, -0.72f}, 1}}},
     {kDesert, {{terrace, {0.62f, -0.25f}, 0.6f}, {crane, {-0.7f, -0.45f}, 1.25f}}},
     {kFarmland, {{sea, {0, -0.12f}, 1}, {lighthouse, {-0.65f, -0.3f}, 1.05f}}},
 };

@@ -127,6 +127,7 @@ SpriteButton& pressable(Object& object, Vec2 size, Action action) {
   button.itemNumber = action.item;
   button.buttonDownSound = sounds::button();
   button.targetScale = 0.94f;
+  button.pressedWaitTime = 0.1f;  // Any longer, and quick taps on an arrow are lost.
   return button;
 }
 

@@ -24,9 +24,14 @@ struct Choice {
 };
 
 std::array<Choice, 3> modeChoices() {
-  return {{{"Levels", "Beat the clock", ui::kGreen, art::View::kOrchard, {icons::target()}},
-           {"Challenge", "Endless fruit", ui::kOrange, art::View::kCanyon, {icons::orange(), icons::apple()}},
-           {"Balloons", "Endless balloons", ui::kPurple, art::View::kMillPond, {icons::balloon()}}}};
+  return {
+      {{"Levels", "Beat the clock", ui::kGreen, art::View::kOrchard, {icons::target()}},
+       {"Challenge",
+        "Endless fruit",
+        ui::kOrange,
+        art::View::kCanyon,
+        {icons::orange(), icons::apple()}},
+       {"Balloons", "Endless balloons", ui::kPurple, art::View::kMillPond, {icons::balloon()}}}};
 }
 
 const std::array<Choice, kEnvironments> kEnvironmentChoices{{
@@ -76,7 +81,8 @@ Object& buildModePanel(modeselection& selection) {
   ui::addHeader(panel, "Choose a mode", {owner, "baccars"});
   selection.msele = addNextButton(panel, "Tap a mode", {owner, "sele1"});
   for (int number = 1; const Choice& choice : modeChoices()) {
-    Object& card = addChoice(panel, modeselection::kModeButtons[number - 1], number, choice, {owner, "modes", number});
+    Object& card = addChoice(panel, modeselection::kModeButtons[number - 1], number, choice,
+                             {owner, "modes", number});
     markWhenChosen(card, number++, &GameManager::mode, selection.msele);
   }
   return panel;

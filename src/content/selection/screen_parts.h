@@ -13,7 +13,8 @@ inline constexpr float kBottomRow = -2.75f;  ///< Where the arrows and the way o
 /// The picture of a level at a size.
 using LevelPicture = std::function<ArtPtr(int level, Vec2 size)>;
 /// The current set's icon before these views, level after level in turn.
-LevelPicture picturesOf(std::vector<art::View> views = {art::View::kTown, art::View::kCountryRoad, art::View::kDesertRoad});
+LevelPicture picturesOf(std::vector<art::View> views = {art::View::kTown, art::View::kCountryRoad,
+                                                        art::View::kDesertRoad});
 
 /// Gives a screen its title, its back button and the coin balance, all clear of the ad banner.
 struct Header {

@@ -15,7 +15,8 @@ using testing::UnorderedElementsAre;
 class GameplayKitTest : public PlayTest {
  protected:
   void start(int level = 2, glm::ivec2 size = {1280, 720}) {
-    static const MissionSet kBare{.name = "bare", .levels = 25, .buildGameplay = [] { buildGameplayKit({}); }};
+    static const MissionSet kBare{
+        .name = "bare", .levels = 25, .buildGameplay = [] { buildGameplayKit({}); }};
     if (!driver) launch();
     display().size = size;
     chooseSet(kBare);
@@ -73,7 +74,8 @@ TEST_F(GameplayKitTest, ThePauseDialogReturnsAsPromptlyAsItCameAndAWinCoversIt) 
 
   levelController().ShowLevelCompleteDialog();
   settle();
-  EXPECT_THAT(handlersInReach(), UnorderedElementsAre("MenuBtnUp", "ReplayBtnUp", "NextLevelBtnUp"));
+  EXPECT_THAT(handlersInReach(),
+              UnorderedElementsAre("MenuBtnUp", "ReplayBtnUp", "NextLevelBtnUp"));
 }
 
 TEST_F(GameplayKitTest, TheThirdWinAsksForARatingAndAnAnswerEndsTheCount) {

@@ -95,9 +95,10 @@ TEST_F(FrontEndTest, TheMenuArmsLateAndTheQuitPanelOpensOncePerEscape) {
 
 TEST_F(FrontEndTest, TheWayToALevelFitsEveryScreenAndLeadsBack) {
   const std::pair<std::string_view, std::optional<int>> kSteps[]{
-      {"PlayBtnUp", {}}, {"modes", 1}, {"sele1", {}}, {"offer", 3}, {"decline", {}},
-      {"environmentselection", 1}, {"sele2", {}}, {"select", 1}, {"next1", {}},
-      {"backlevl", {}}, {"bacms", {}}, {"baccars", {}}};
+      {"PlayBtnUp", {}}, {"modes", 1},    {"sele1", {}},
+      {"offer", 3},      {"decline", {}}, {"environmentselection", 1},
+      {"sele2", {}},     {"select", 1},   {"next1", {}},
+      {"backlevl", {}},  {"bacms", {}},   {"baccars", {}}};
   for (const glm::ivec2& size : kExtremeScreens) {
     openMenu(size);
     for (const auto& [handler, item] : kSteps) {
@@ -134,8 +135,9 @@ TEST_F(FrontEndTest, AReturnCentresTheNextLevelAndPagingStaysInItsPage) {
     bool back, next;
   };
   openMenu();
-  for (const Case& row : {Case{2, 1, true, true}, Case{8, 1, true, false}, Case{9, 2, false, true},
-                          Case{12, 2, true, true}, Case{24, 3, true, true}, Case{25, 3, true, false}}) {
+  for (const Case& row :
+       {Case{2, 1, true, true}, Case{8, 1, true, false}, Case{9, 2, false, true},
+        Case{12, 2, true, true}, Case{24, 3, true, true}, Case{25, 3, true, false}}) {
     returnTo(row.level, row.environment);
     EXPECT_EQ(centredLevel(), row.level);
     EXPECT_EQ(findButton("back1").has_value(), row.back) << row.level;
@@ -206,8 +208,9 @@ TEST_F(FrontEndTest, AnyStoredValueGivesAWayIntoLevelOne) {
   const std::variant<int, std::string> kValues[]{INT_MIN, INT_MAX, 1, "many"};
   for (const auto& value : kValues) {
     launch();
-    for (const char* key : {"Dollars", "environment1", "environment2", "LEVEL_1_LOCKED", "LEVEL_2_LOCKED",
-                            "first_time_lock_items", "PrivacyPolicy", "ConsentSet", "levelunlock"}) {
+    for (const char* key :
+         {"Dollars", "environment1", "environment2", "LEVEL_1_LOCKED", "LEVEL_2_LOCKED",
+          "first_time_lock_items", "PrivacyPolicy", "ConsentSet", "levelunlock"}) {
       if (const int* number = std::get_if<int>(&value)) {
         preferences().setInt(key, *number);
       } else {

@@ -93,8 +93,9 @@ TEST_F(SetSelectionTest, TheStripOpensOnTheCurrentLevelAndPlayStartsTheFirstInVi
 TEST_F(SetSelectionTest, ThePagerWrapsAndOffersPlayExactlyOnOpenLevels) {
   open([] { buildLevelPager(); }, 4);
   for (const int level : {2, 4}) BoolPrefs::SetBool(AppConstants::CHECK_LEVEL_LOCKED(level), true);
-  const std::pair<std::string_view, bool> kSteps[]{{"next1", false}, {"next1", true}, {"back1", false},
-                                                   {"next1", true}, {"next1", false}, {"next1", true}};
+  const std::pair<std::string_view, bool> kSteps[]{{"next1", false}, {"next1", true},
+                                                   {"back1", false}, {"next1", true},
+                                                   {"next1", false}, {"next1", true}};
   for (const auto& [arrow, playable] : kSteps) {
     tap({arrow});
     EXPECT_EQ(findButton("Play").has_value(), playable);
