@@ -136,7 +136,7 @@ void buildDialogs(Object& gamePlay, const GameplayTexts& texts) {
   // From the farthest to the nearest: a win lies over everything, as it can come last.
   const std::array specs{
       DialogSpec{"PauseDialog", "Paused", ui::kBlue, kAbove, currentSet().icon(),
-                 "Don't be long: the clock keeps running.", kResume},
+                 "The clock keeps running!", kResume},
       DialogSpec{
           "TimeOverDialog", "Time's up!", ui::kOrange, kAbove, icons::clock(),
           texts.continuesAfterTimeOver ? "Continue with 30 more seconds?" : "The clock ran out.",

@@ -30,7 +30,7 @@ Object& loadingPanel(std::string_view tip) {
   constexpr Vec2 kCentre{0, 0.6f};
   picture(panel, skin::rays(), kCentre, Vec2(17), rgb(0x7fd4ff, 0.5f)).object().add<Rotation>();
   icon(panel, spinner(), kCentre, 3).object().add<loadingrota>();
-  icon(panel, currentSet().icon(), kCentre, 1.7f).object().add<ScaleBtnEffect>();
+  icon(panel, currentSet().icon(), kCentre, 1.45f).object().add<ScaleBtnEffect>();
   label(panel, "Loading...", {0, -1.5f}, 0.6f).outline = shade(kBlue, 0.4f);
 
   Object& note = picture(panel, skin::plate(), {0, -2.6f}, {8.6f, 0.72f}).object();

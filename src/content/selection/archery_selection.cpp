@@ -6,6 +6,7 @@
 #include "content/selection/level_pickers.h"
 #include "engine/scene/world.h"
 #include "game/frontend/level_carousel.h"
+#include "game/frontend/menu_effects.h"
 #include "game/frontend/mode_selection.h"
 #include "game/level/level_table.h"
 #include "game/state/progress.h"
@@ -69,9 +70,10 @@ void markWhenChosen(Object& card, int number, int GameManager::*choice, Ref<Obje
 
 /// The way on, which covers a hint once it is shown.
 Object& addNextButton(Object& panel, std::string_view hint, ui::Action action) {
-  ui::notice(panel, hint, {0, ui::kBottomRow}, 3.1f);
-  Object& button = ui::textButton(panel, "Next", {0, ui::kBottomRow}, std::move(action), ui::kGreen,
-                                  3.5f, icons::play());
+  ui::notice(panel, hint, {0, ui::kBottomRow}, 3.1f).add<ArrowEffect>();
+  Object& button =
+      ui::textButton(panel, "Next", {0, ui::kBottomRow}, std::move(action), ui::kGreen, 3.5f);
+  ui::icon(button, icons::next(), {0.9f, 0.04f}, 0.5f).object().add<LeftArrowEffect>();
   return ui::shortcut(button, {Key::kEnter}).setActive(false);
 }
 

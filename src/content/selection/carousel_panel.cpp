@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 #include "engine/widgets/painter.h"
 #include "game/frontend/level_carousel.h"
+#include "game/frontend/menu_effects.h"
 
 namespace wf {
 namespace {
@@ -54,7 +55,9 @@ void addLevel(levelselection& carousel, Object& page, int level, bool firstOfPag
 
 void addPlayRow(levelselection& carousel) {
   Object& panel = carousel.object();
-  const Ref<Object> hint = ui::notice(panel, "Tap a level to choose it", {0, ui::kBottomRow}, 3.7f);
+  const Ref<Object> hint = ui::group(panel, "Hint");
+  ui::notice(*hint, "Tap a level to choose it", {0, ui::kBottomRow}, 3.7f);
+  ui::icon(*hint, icons::down(), {0, 1.55f}, 0.7f).object().add<DownArrowEffect>();
   const ui::PagingRow row =
       ui::addPagingRow(panel, {panel, "back1"}, {panel, "next1"}, {panel, "Play"});
   carousel.back = row.back;

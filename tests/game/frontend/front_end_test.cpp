@@ -1,8 +1,12 @@
 // The main menu and archery's selection screens, by touch.
 #include <climits>
 
+#include "engine/audio/audio_source.h"
+#include "engine/motion/particle_system.h"
 #include "engine/services/links.h"
 #include "engine/services/preferences.h"
+#include "game/frontend/level_carousel.h"
+#include "game/frontend/menu_effects.h"
 #include "game/state/progress.h"
 #include "game/state/settings.h"
 #include "support/play_test.h"
@@ -164,6 +168,27 @@ TEST_F(FrontEndTest, BothArrowsAtOnceLeaveTheCarouselWhole) {
     driver->wait(1);
     EXPECT_EQ(centredLevel(), 4) << lag;
     EXPECT_TRUE(findButton("next1") && findButton("back1")) << lag;
+  }
+}
+
+TEST_F(FrontEndTest, TheUnlockAnimationRunsThroughTheFramesOfItsLevel) {
+  openMenu();
+  for (const auto& [level, lastFrame] : {std::pair{3, 8}, std::pair{4, 13}}) {
+    returnTo(level, 1);
+    auto& carousel = namedObject("LevelPanel").get<levelselection>();
+    for (int frame = 0; frame < 41; ++frame)
+      carousel.Glow.push_back(makeObject("Glow").setActive(false));
+    Object& sparkle = makeObject("Sparkle");
+    sparkle.add<ParticleSystem>();
+    sparkle.add<AudioSource>();
+    carousel.part.assign(9, sparkle);
+    auto& pulse = carousel.levels[level - 1]->add<ScaleBtnEffect>();
+    pulse.setEnabled(false);
+
+    carousel.glow();
+    driver->wait(4);
+    EXPECT_THAT(findAllNamed("Glow"), ElementsAre(carousel.Glow[lastFrame]));
+    EXPECT_TRUE(pulse.enabled());
   }
 }
 
