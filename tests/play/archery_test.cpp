@@ -198,7 +198,7 @@ TEST_F(Archery, TimeRunsOutAndContinueGivesEverythingBack) {
   driver->pressWhenReady("unlock1");
   driver->wait(0.2f);
   EXPECT_NEAR(game().timer, 30.8f, 0.3f);
-  for (const char* piece : {"Crosshairs", "Arrows", "Melons", "Pineapples"})
+  for (const char* piece : {"Arrows", "Melons", "Pineapples"})
     EXPECT_TRUE(findObject(piece)) << piece;
   expectBotWins();
 }

@@ -15,8 +15,8 @@ Coat ripe(Coat coat) {
 }
 
 /// Rims what has been built so far with a larger copy turned inside out, of which only the edge
-/// shows: a green melon has to be seen against green grass.
-void addRim(MeshBuilder& b, Color color = rgb(0xfffbe8)) {
+/// shows: a green melon has to be seen against grass, and a pineapple against sand.
+void addRim(MeshBuilder& b, Color color) {
   constexpr float kWidth = 0.04f;
   const MeshPtr body = b.build();
   const auto corner = [&](std::size_t index) {
@@ -46,7 +46,7 @@ MeshPtr makeMelon() {
                {0.18f, 0.38f},
                {0, 0.43f}},
               ripe(striped(rgb(0x0d5c2a), rgb(0x9be05a))), 14);
-  addRim(b);
+  addRim(b, rgb(0xfffbe8));
   b.tube({{0.41f, 0, 0}, {0.5f, 0.03f, 0}, {0.52f, 0.12f, 0}}, {0.03f, 0.015f}, kStalk, 3);
   return b.build();
 }
@@ -73,7 +73,7 @@ MeshPtr makePineapple() {
                  ripe(rgb(0xe8890f)));
     }
   }
-  addRim(b);
+  addRim(b, rgb(0x4a2608));
   b.cone({0, -0.38f, 0}, {0, -0.39f, 0}, 0.17f, kStalk, 5);
   b.around(6, [&](int leaf) {
     const bool inner = leaf % 2 == 0;

@@ -77,6 +77,7 @@ float Bow::range() const {
 
   float margin = kQuarryMargin;
   for (const Quarry* quarry : Quarry::all()) {
+    if (!quarry->moving()) continue;
     const Vec3 place = quarry->object().position();
     const float along = glm::dot(place - line.origin, line.direction);
     const float beside = glm::distance(place, line.at(along));

@@ -8,9 +8,20 @@
 
 namespace wf {
 
-/// Marks something that moves, which an archer has to aim ahead of. With the sight on the far
-/// scenery beside it, the bow still shoots for this range.
-class Quarry : public Listed<Quarry> {};
+/// Marks something to shoot at. While it moves the archer has to aim ahead of it, with the sight
+/// on the scenery far behind; the bow then still shoots for the quarry's range.
+class Quarry : public Listed<Quarry> {
+ public:
+  bool moving() const { return moving_; }
+
+  void onLateFrame() override {
+    moving_ = std::exchange(place_, object().position()) != object().position();
+  }
+
+ private:
+  Vec3 place_;
+  bool moving_ = false;
+};
 
 /// The controller of a standing archer: aiming, drawing and loosing, seen over the shoulder.
 /// An arrow flies a shallow arc to the point in the middle of the camera's view.

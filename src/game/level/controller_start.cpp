@@ -50,6 +50,7 @@ void GameController::onStart() {
   requestAd(adLocation::GamePlay);
   resetLevelState(state);
   setAudioPaused(false);
+  GetLevels();
 
   if ((state.isEndless() && state.mode == kChallengeMode) || state.mode == kBalloonMode) {
     setUpEndless();
@@ -58,7 +59,6 @@ void GameController::onStart() {
 
   // This also stops the clock of an endless level again; its watcher restarts it.
   state.b_IsDialogOpened = state.b_IsTimeEnable = state.b_IsGameOver = false;
-  GetLevels();
   SetLevels();
   start = false;
   gameTime().fixedStep = kPhysicsStep;

@@ -269,9 +269,9 @@ TEST_F(Level, TheBriefingIsTypedByWholeCharactersUntilStopped) {
   launch({.level = 9});
   Object& page = makeObject("Page");
   const Text& typed = *(page.add<BookReadingScript>().storywrite = page.add<Text>());
-  driver->waitUntil([&] { return typed.text().size() > 65; });
+  driver->waitUntil([&] { return typed.text().size() > 67; });
   EXPECT_THAT(typed.text(), testing::EndsWith("& a Café"));
-  EXPECT_NEAR(gameTime().now, 1 + 0.05 * 65, 0.15);
+  EXPECT_NEAR(gameTime().now, 1 + 0.05 * 67, 0.15);
   page.send("btnBook", 1);
   driver->wait(2);
   EXPECT_THAT(typed.text(), testing::EndsWith("Café"));

@@ -78,6 +78,7 @@ void buildGameplay() {
     bow.aimBy({-3, -7});
   } else if (endlessLevel(state.environment)) {
     buildEndlessLevel(controller, state.environment);
+    addEndlessHeadline(kit);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "content/sets/archery/controls.h"
 
 #include "engine/input/touch_area.h"
+#include "engine/tween/tween.h"
 #include "game/archery/bow_controls.h"
 #include "game/archery/outcome_watcher.h"
 #include "game/level/briefing.h"
@@ -9,7 +10,7 @@ namespace wf::archery {
 namespace {
 
 /// Entries of the controller's `controls`.
-enum Control { kPad, kFire, kArrows, kMelons, kPineapples, kSight };
+enum Control { kPad, kFire, kArrows, kMelons, kPineapples };
 
 constexpr Vec2 kWholeScreen{100, 100};
 constexpr float kRow = 0.7f;  ///< From one counter to the next.
@@ -20,6 +21,8 @@ Object& addAimPad(Object& parent, Bow& bow) {
   Object& pad = ui::group(parent, "AimPad", {}, 1);
   pad.add<TouchArea>(kWholeScreen);
   pad.add<AimPad>().bow = bow;
+  // It shrinks away with the pad but stays active: an arrow still in the air looks for it.
+  ui::group(pad, "Crosshairs").add<Image>(icons::crosshair(), Vec2(0.72f));
   return pad;
 }
 
@@ -30,12 +33,6 @@ Object& addFireButton(Object& parent, Bow& bow) {
   button.get<SpriteButton>().targetObject = button;
   button.get<SpriteButton>().ActionDown = "drawBow";
   return corner;
-}
-
-Object& addSight(Object& parent) {
-  Object& sight = ui::group(parent, "Sight");
-  ui::group(sight, "Crosshairs").add<Image>(icons::crosshair(), Vec2(0.72f));
-  return sight;
 }
 
 void addCounters(const GameplayKit& kit) {
@@ -65,19 +62,30 @@ void addControls(const GameplayKit& kit, Bow& bow) {
   GameController& level = kit.controller;
   level.controls[kPad] = addAimPad(kit.controls, bow);
   level.controls[kFire] = addFireButton(kit.controls, bow);
-  level.controls[kSight] = addSight(kit.controls);
   addCounters(kit);
   setControlsShown(level.controls, kMainControls, false);
   level.object().add<fruitok>().controls = level.controls;
 }
 
 void addHint(const GameplayKit& kit) {
-  // In front of the briefing, over which it first appears, and beside the fire button.
+  // In front of the briefing, below which it first appears.
   Object& place =
       ui::pinned(ui::root(), "Hint", edge::kBottom, {0, 0.3f}, ui::depth::kBriefing - 0.5f);
   Object& hint = ui::group(place, "tag1").setLocalScale(0);
   ui::label(hint, "Drag to aim. Hold the bow to draw, let go to shoot!", {}, 0.3f, 8.6f);
   kit.controller.object().add<tagScrript>();
+}
+
+void addEndlessHeadline(const GameplayKit& kit) {
+  constexpr float kSeconds = 4.5f;  // Until the first target comes.
+  const bool balloons = game().mode == kBalloonMode;
+  Object& headline = ui::group(kit.controls, "Headline", {0, 1.9f});
+  ui::heading(headline, balloons ? "Balloons" : "Challenge", {}, 4.2f);
+  ui::label(headline,
+            balloons ? "Every hit wins arrows back. Never drop a bomb!"
+                     : "Every hit wins arrows back. Let the bombs fly by!",
+            {0, -0.85f}, 0.32f, 8.6f);
+  scaleTo(headline, {.to = Vec3(0), .time = 0.4f, .delay = kSeconds, .ease = Ease::kInCubic});
 }
 
 }  // namespace wf::archery

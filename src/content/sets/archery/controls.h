@@ -9,5 +9,7 @@ namespace wf::archery {
 void addControls(const GameplayKit& kit, Bow& bow);
 /// Makes the hint that teaches level 1.
 void addHint(const GameplayKit& kit);
+/// Says how an endless mode is played, since it has no briefing.
+void addEndlessHeadline(const GameplayKit& kit);
 
 }  // namespace wf::archery

@@ -98,7 +98,7 @@ void ruins(Site& site) {
   const Site::Models colonnade{column(6), column(6), column(3, true), column(6),
                                column(4.2f, true)};
   const Site::Models walls = variants(3, ruinedWall);
-  site.scenery.clearing({0, 24}, {11, 15}, kPaving);
+  site.scenery.clearing({0, 24}, {13, 16}, rgb(0x9fc4b8));
   site.put(pyramid(), {site.view == 0 ? -15.f : 0.f, site.view == 0 ? 150.f : 125.f}, 40, 1.3f);
   site.put(pyramid(), {site.view == 0 ? 8.f : 26.f, 210}, 25);
   site.row(colonnade, {-56, 19}, {-20, 50}, 7, 1.2f);
@@ -111,7 +111,10 @@ void ruins(Site& site) {
   }
   site.grove(walls, 10, 24, 66, 1.2f);
   site.grove({column(1, true), clayPot(2)}, 12, 10, 40);
-  site.grove(palms(), 9, 36, 75, 1.5f);
+  site.grove(palms(), 26, 22, 70, 1.4f);
+  site.grove({bush(0, site.palette.foliage), bush(1, kMoss)}, 30, 12, 56, 1.2f);
+  for (const float side : {-1.f, 1.f})
+    site.put(banner(site.view == 0 ? kTeal : kScarlet), {side * 36, 27}, 0, 1.4f);
   desert(site);
 }
 

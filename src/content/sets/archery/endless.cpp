@@ -4,7 +4,6 @@
 #include "content/art/palette.h"
 #include "content/sets/archery/targets.h"
 #include "content/sound/sounds.h"
-#include "engine/motion/bow.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
@@ -37,7 +36,6 @@ constexpr Vec3 kLauncher{9.5f, 2.2f, kStreamDistance};
 Template thrown(char letter) {
   return {"Thrown", [letter](Object& holder) {
             Object& target = addTarget(holder, letter, {})->setLocalScale(kSize);
-            target.add<Quarry>();
             RigidBody& body = target.add<RigidBody>(kMass);
             body.gravityScale = kGravityShare;
             body.angularVelocity = {0, 0, holder.right().x};

@@ -66,15 +66,15 @@ const LevelDesign& levelDesign(int level) {
         {rack, "PMPPMP", 23, 24}, {tower, "PM", -8, 32}, {snowmen, "PMoPM", 6, 28}, {swing, "PP", -36, 20}}},
       {"The Lumber Yard", "A long day's work. Bonus fruit keeps your quiver full.", 1,
        {{stumps, "PMPP", -22, 10.5f}, {cart, "PPMa", 22, 11}, {popUps, "PMP", 0, 14}, {rack, "PPMPXPMPP", -24, 23},
-        {hoist, "PMP", -8, 28}, {wheel, "PMPPMP", 25, 25}, {porters, "PMP", 8, 21}, {tower, "PMP", 11, 34},
-        {line, "PMP", 0, 39}, {balloons, "bo", -2, 17}}},
+        {hoist, "PMP", -9.5f, 28}, {wheel, "PMPPMP", 25, 25}, {porters, "PMP", 8, 21}, {tower, "PMP", 13, 34},
+        {line, "PMP", 2.5f, 38}, {balloons, "bo", -2, 17}}},
       // The frozen lake.
       {"Thin Ice", "Only pineapples, and almost all of them are sliding.", 0,
        {{sled, "PP", -14, 11}, {sled, "PXP", 15, 16}, {sled, "PPP", -12, 22}, {sled, "PoP", 14, 28},
         {piles, "PP", 26, 10.5f}, {carousel, "PPP", -28, 24}, {tower, "PP", -2, 35}}},
       {"The Ice Fair", "Everything at once! Take your time: there is plenty of it.", 1,
        {{carousel, "PMPPM", -21, 12}, {snowmen, "PMP", 24, 11}, {sled, "PPMP", 2, 15}, {wheel, "PMPPXPMP", -3, 29},
-        {stall, "PMPP", -25, 24}, {stall, "PMaPP", 24, 23}, {swing, "PM", 12, 34}, {line, "PPMPP", -16, 37},
+        {stall, "PMPP", -29, 23}, {stall, "PMaPP", 24, 23}, {swing, "PM", 12, 34}, {line, "PPMPP", -15, 37},
         {strollers, "P.", 3, 21}, {tower, "PMP", 34, 30}, {balloons, "bX", 14, 20}}},
       // The village.
       {"Lantern Night", "The whole village is out. Watch who walks in front of the stalls.", 0,

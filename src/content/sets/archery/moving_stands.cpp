@@ -1,8 +1,6 @@
 // The stands that slide, swing and turn.
 #include "content/sets/archery/stand_parts.h"
 #include "content/sets/archery/targets.h"
-#include "engine/motion/bow.h"
-#include "engine/physics/collider.h"
 #include "game/scenery/chains.h"
 #include "game/scenery/frame_movers.h"
 
@@ -11,13 +9,6 @@ namespace {
 
 constexpr float kTravel = 1.9f;    ///< To either side of the middle.
 constexpr float kRimSpeed = 0.8f;  ///< Of whatever turns.
-
-/// Gives `part` its shape and marks all that it carries as moving.
-void finishMover(Object& part, const MeshBuilder& shape) {
-  for (Ref<SphereCollider> target : part.findBelow<SphereCollider>())
-    target->object().add<Quarry>();
-  makeSolid(part, shape.build(), true);
-}
 
 /// To and fro, slowing at each end: that is when to shoot.
 Tween glide(TweenAxis axis, float target, float seconds) {
@@ -55,7 +46,7 @@ void wagon(StandSite& site) {
   Object& part = addSlider(site, "Wagon", 0.12f);
   MeshBuilder b;
   placeRow(site, part, kUp * addWagon(b, site, 0.33f));
-  finishMover(part, b);
+  makeSolid(part, b.build(), Casting::kMoving);
 }
 
 void sled(StandSite& site) {
@@ -74,7 +65,7 @@ void sled(StandSite& site) {
     });
   }
   placeRow(site, part, kUp * 0.62f);
-  finishMover(part, b);
+  makeSolid(part, b.build(), Casting::kMoving);
 }
 
 void boat(StandSite& site) {
@@ -97,7 +88,7 @@ void boat(StandSite& site) {
            {0.06f}, site.style.trim, 4);
   }
   placeRow(site, part, kUp * 0.62f);
-  finishMover(part, b);
+  makeSolid(part, b.build(), Casting::kMoving);
 }
 
 void swing(StandSite& site) {
@@ -107,7 +98,7 @@ void swing(StandSite& site) {
   part.add<TweenLoop>(rotateTo, glide(kAxisZ, kAngle, site.random.between(2.7f, 3.3f)));
   MeshBuilder b;
   slingLoad(site, part, b, 3);
-  finishMover(part, b);
+  makeSolid(part, b.build(), Casting::kMoving);
 }
 
 void hoist(StandSite& site) {
@@ -120,7 +111,7 @@ void hoist(StandSite& site) {
       moveTo, Legs{pass(kAxisY, kHeight - 0.6f, 0.7f, 1.5f), pass(kAxisY, kSling + 1, 0.7f, 1.5f)});
   MeshBuilder b;
   slingLoad(site, part, b, kSling);
-  finishMover(part, b);
+  makeSolid(part, b.build(), Casting::kMoving);
 }
 
 void wheel(StandSite& site) {
@@ -142,7 +133,7 @@ void wheel(StandSite& site) {
     if (const Ref<Object> target = addTarget(part, site.load[i], rim))
       target->add<Spinner>(-kForward * turning);
   }
-  finishMover(part, b);
+  makeSolid(part, b.build(), Casting::kMoving);
 }
 
 void carousel(StandSite& site) {
@@ -157,7 +148,7 @@ void carousel(StandSite& site) {
   for (int i = 0; i < site.count(); ++i) {
     placeTarget(part, site.load[i], headingVector(360.f * i / site.count()) * radius);
   }
-  finishMover(part, b);
+  makeSolid(part, b.build(), Casting::kMoving);
 }
 
 void popUps(StandSite& site) {
@@ -177,7 +168,7 @@ void popUps(StandSite& site) {
     b.cylinder(-kUp * kShown, {}, 0.06f, site.style.darkWood, 4);
     b.cylinder(-kUp * 0.06f, {}, 0.3f, site.style.wood, 7);
     placeTarget(part, site.load[i], {});
-    finishMover(part, b);
+    makeSolid(part, b.build(), Casting::kMoving);
   }
 }
 

@@ -3,7 +3,6 @@
 #include "content/sets/archery/stand_parts.h"
 #include "content/sets/archery/targets.h"
 #include "content/sound/sounds.h"
-#include "engine/motion/bow.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/tween/tween.h"
@@ -64,7 +63,7 @@ Object& addTray(Object& person, const StandSite& site, char letter) {
   b.lathe({}, {{0.2f, -0.04f}, {0.52f, 0.04f}, {0, 0.02f}}, art::kBrass, 10);
   Object& tray = addModel(person, "Tray", b.build(), kUp * kTrayHeight);
   tray.add<BoxCollider>(Vec3(0.7f, 0.05f, 0.7f));
-  if (const Ref<Object> fruit = placeTarget(tray, letter, kUp * 0.04f)) fruit->add<Quarry>();
+  placeTarget(tray, letter, kUp * 0.04f);
   return tray;
 }
 

@@ -6,12 +6,12 @@
 
 namespace wf::archery {
 
-void makeSolid(Object& object, MeshPtr mesh, bool moves) {
+void makeSolid(Object& object, MeshPtr mesh, Casting casting) {
   if (mesh->indices.empty()) return;
   std::vector<Vec3> corners;
   for (const Vertex& vertex : mesh->vertices) corners.push_back(vertex.position);
   object.add<MeshCollider>(std::move(corners), mesh->indices);
-  object.add<MeshRenderer>(std::move(mesh)).casting = moves ? Casting::kMoving : Casting::kStatic;
+  object.add<MeshRenderer>(std::move(mesh)).casting = casting;
 }
 
 void placeRow(const StandSite& site, Object& parent, Vec3 base) {

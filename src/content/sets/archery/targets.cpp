@@ -68,6 +68,7 @@ Ref<Object> addTarget(Object& parent, char letter, Vec3 centre) {
   if (!kind) return {};
   Object& target = addModel(parent, kind->tag, kind->mesh(), centre).setTag(kind->tag);
   target.add<SphereCollider>(kind->radius, kUp * kind->raised);
+  target.add<Quarry>();
   if (letter == 'X') {
     addRules(target);
     lightFuse(target);
@@ -95,11 +96,7 @@ void buildBalloon(Object& group, fruitcollect::Balloon colour, char cargo) {
 
   // What falls is the holder, so that it is still there after its fruit has been shot off.
   Object& load = balloon.addChild("Load", -kUp * art::kBalloonString);
-  if (const Ref<Object> carried = hangTarget(load, cargo, {})) {
-    carried->add<Quarry>();
-  } else {
-    load.add<MeshRenderer>(giftTag(look.color));
-  }
+  if (!hangTarget(load, cargo, {})) load.add<MeshRenderer>(giftTag(look.color));
 }
 
 Template arrowTemplate() {
