@@ -7,6 +7,7 @@
 
 #include "content/kit/ads.h"
 #include "content/sets/mission_set.h"
+#include "drive/monkey.h"
 #include "drive/state_fields.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/world.h"
@@ -169,10 +170,15 @@ void autoplay(Driver& driver, Arguments& words) {
   seconds ? driver.autoplay(checkedSeconds(*seconds)) : driver.autoplay();
 }
 
+void monkey(Driver& driver, Arguments& words) {
+  const float seconds = checkedSeconds(words.next<float>("seconds"));
+  releaseMonkey(driver, seconds, words.nextIfAny<std::uint32_t>("a seed").value_or(1));
+}
+
 /// Commands that act, and then answer as `state` does.
 const std::map<std::string, void (*)(Driver&, Arguments&)> kActions{
     {"wait", wait},   {"touch", touch},      {"key", key},     {"type", type},
-    {"press", press}, {"reach", pressReady}, {"shoot", shoot}, {"autoplay", autoplay}};
+    {"press", press}, {"reach", pressReady}, {"shoot", shoot}, {"autoplay", autoplay}, {"monkey", monkey}};
 
 const std::map<std::string, Json (*)(Driver&, Arguments&)> kQuestions{
     {"state", state}, {"buttons", buttons}, {"find", find}, {"tagged", tagged},

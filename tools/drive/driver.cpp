@@ -29,14 +29,18 @@ void chooseLevel(const DriveOptions& options) {
 }  // namespace
 
 Driver::Driver(const DriveOptions& options) : engine_(options.seed) {
-  const MissionSet* set = findMissionSet(options.set);
-  if (!set) throw DriveError(fmt::format("there is no set \"{}\"", options.set));
   service<Log>().verbose = options.verbose;
   display().size = options.size;
   host_ = options.window ? openWindow("Windfall") : openHeadless();
   if (!options.data.empty()) preferences().open(options.data);
 
   world().sceneBuilder = buildScene;
+  enter(options);
+}
+
+void Driver::enter(const DriveOptions& options) {
+  const MissionSet* set = findMissionSet(options.set);
+  if (!set) throw DriveError(fmt::format("there is no set \"{}\"", options.set));
   if (options.level) {
     chooseSet(*set);
     chooseLevel(options);
@@ -47,6 +51,7 @@ Driver::Driver(const DriveOptions& options) : engine_(options.seed) {
 }
 
 void Driver::frame() {
+  if (beforeFrame) beforeFrame();
   host_->pollEvents();
   engine_.frame(kFrameSeconds);
   host_->present();

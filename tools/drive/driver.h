@@ -42,10 +42,13 @@ class Driver {
   explicit Driver(const DriveOptions& options = {});
 
   Hands hands;
-  /// Called after every frame, by those who measure or watch a run.
-  std::function<void()> afterFrame;
+  /// Called round every frame, by those who measure or watch a run.
+  std::function<void()> beforeFrame, afterFrame;
 
   Host& host() { return *host_; }
+
+  /// Jumps to the level of the options or, without one, to the main menu.
+  void enter(const DriveOptions& options);
 
   void frame();
   void wait(float realSeconds);

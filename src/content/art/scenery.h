@@ -43,7 +43,7 @@ class Scenery {
 
   void place(const MeshPtr& model, Vec3 position, float heading = 0, float scale = 1,
              Solid solid = Solid::kNo);
-  void scatter(const Scatter& scatter);
+  void scatter(const Scatter& strewing);
   /// Lays a model that is `length` long in x end to end along a line of places: fences, walls.
   void line(const MeshPtr& model, float length, const std::vector<Vec2>& corners,
             Solid solid = Solid::kNo);
