@@ -58,7 +58,8 @@ void Level(benchmark::State& state, const DriveOptions& level) {
     triangles.push_back(drawn.triangles);
     drawCalls.push_back(drawn.drawCalls);
   };
-  for (auto _ : state) botFor(level.set) ? driver.autoplay(kPlaySeconds) : driver.wait(kPlaySeconds);
+  for (auto _ : state)
+    botFor(level.set) ? driver.autoplay(kPlaySeconds) : driver.wait(kPlaySeconds);
 
   state.counters["sim_ms"] = percentile(simulation, 0.5);
   state.counters["frame_ms"] = percentile(frame, 0.5);
@@ -90,7 +91,8 @@ void add(std::string_view set, const DriveOptions& level) {
 
 const bool kRegistered = [] {
   for (const MissionSet& set : missionSets()) {
-    for (int level = 1; level <= set.levels; ++level) add(set.name, {.set = std::string(set.name), .level = level});
+    for (int level = 1; level <= set.levels; ++level)
+      add(set.name, {.set = std::string(set.name), .level = level});
   }
   for (int level = kLastTimedLevel + 1; level <= kLastTimedLevel + kEnvironments; ++level) {
     add("challenge", {.level = level, .mode = kChallengeMode});

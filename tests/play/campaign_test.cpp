@@ -23,7 +23,9 @@ class Campaign : public PlayTest {
     std::filesystem::remove_all(folder);
   }
 
-  void tap(std::string_view handler, std::optional<int> item = {}) { driver->pressWhenReady(handler, item); }
+  void tap(std::string_view handler, std::optional<int> item = {}) {
+    driver->pressWhenReady(handler, item);
+  }
   void openEnvironments() {
     tap("PlayBtnUp");
     tap("modes", kLevelMode);
@@ -50,7 +52,8 @@ class Campaign : public PlayTest {
     for (;;) driver->frame();
   }
 
-  const std::filesystem::path folder = testing::TempDir() + fmt::format("windfall-campaign-{}", getpid());
+  const std::filesystem::path folder =
+      testing::TempDir() + fmt::format("windfall-campaign-{}", getpid());
 };
 
 TEST_F(Campaign, IsWonLevelByLevelAndFoundAgainAfterARestart) {

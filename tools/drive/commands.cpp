@@ -177,8 +177,9 @@ void monkey(Driver& driver, Arguments& words) {
 
 /// Commands that act, and then answer as `state` does.
 const std::map<std::string, void (*)(Driver&, Arguments&)> kActions{
-    {"wait", wait},   {"touch", touch},      {"key", key},     {"type", type},
-    {"press", press}, {"reach", pressReady}, {"shoot", shoot}, {"autoplay", autoplay}, {"monkey", monkey}};
+    {"wait", wait},   {"touch", touch},       {"key", key},
+    {"type", type},   {"press", press},       {"reach", pressReady},
+    {"shoot", shoot}, {"autoplay", autoplay}, {"monkey", monkey}};
 
 const std::map<std::string, Json (*)(Driver&, Arguments&)> kQuestions{
     {"state", state}, {"buttons", buttons}, {"find", find}, {"tagged", tagged},

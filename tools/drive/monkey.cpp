@@ -31,7 +31,8 @@ constexpr std::array kDeadEnds{
             }},
     DeadEnd{"play goes on without sound", 12,
             [] { return inLevel() && audioPaused() && findButton("PauseBtnUp"); }},
-    DeadEnd{"the menu has no sound", 12, [] { return world().sceneIndex() == kMenuScene && audioPaused(); }},
+    DeadEnd{"the menu has no sound", 12,
+            [] { return world().sceneIndex() == kMenuScene && audioPaused(); }},
     DeadEnd{"time does not return to its pace", 40, [] { return gameTime().scale < 0.3f; }},
 };
 
@@ -52,9 +53,10 @@ class Monkey {
       float weight;
       void (Monkey::*act)();
     };
-    static constexpr std::array kWhims{Whim{0.5f, &Monkey::moveAFinger}, Whim{0.2f, &Monkey::strikeAKey},
-                                       Whim{0.2f, &Monkey::pressAButton}, Whim{0.02f, &Monkey::type},
-                                       Whim{0.03f, &Monkey::idle},        Whim{0.05f, &Monkey::letTheBotPlay}};
+    static constexpr std::array kWhims{
+        Whim{0.5f, &Monkey::moveAFinger},  Whim{0.2f, &Monkey::strikeAKey},
+        Whim{0.2f, &Monkey::pressAButton}, Whim{0.02f, &Monkey::type},
+        Whim{0.03f, &Monkey::idle},        Whim{0.05f, &Monkey::letTheBotPlay}};
     float draw = random_.value();
     for (const Whim& whim : kWhims) {
       if ((draw -= whim.weight) > 0) continue;
@@ -79,7 +81,8 @@ class Monkey {
 
   void strikeAKey() {
     const Key key = anyOf(kKeys);
-    if (key != Key::kEscape || random_.chance(0.3f)) input().post(KeyEvent{key, !input().held(key)});
+    if (key != Key::kEscape || random_.chance(0.3f))
+      input().post(KeyEvent{key, !input().held(key)});
   }
 
   /// With one finger or two at once, and without waiting for what the press brings.
@@ -97,7 +100,8 @@ class Monkey {
 
   void type() {
     std::string text;
-    for (int i = random_.integer(1, 30); i > 0; --i) text += static_cast<char>(random_.integer(0, 256));
+    for (int i = random_.integer(1, 30); i > 0; --i)
+      text += static_cast<char>(random_.integer(0, 256));
     input().post(TextEvent{text});
   }
 
@@ -113,8 +117,9 @@ class Monkey {
     for (std::size_t i = 0; i < kDeadEnds.size(); ++i) {
       if (!kDeadEnds[i].holds()) lastClear_[i] = time.realNow;
       if (time.realNow - lastClear_[i] < kDeadEnds[i].seconds) continue;
-      throw DriveError(fmt::format("dead end in scene {} of {} {} after {:.0f} s: {}", world().sceneIndex(),
-                                   currentSet().name, game().i_CurrentLevel, time.realNow, kDeadEnds[i].what));
+      throw DriveError(fmt::format("dead end in scene {} of {} {} after {:.0f} s: {}",
+                                   world().sceneIndex(), currentSet().name, game().i_CurrentLevel,
+                                   time.realNow, kDeadEnds[i].what));
     }
   }
 

@@ -76,12 +76,14 @@ void Scenery::addCollider(const Mesh& model, Vec3 position, float heading, float
 }
 
 void Scenery::scatter(const Scatter& strewing) {
-  for (int placed = 0, tries = 0; placed < strewing.count && tries < strewing.count * kTriesPerModel;
-       ++tries) {
-    const float out = std::sqrt(random.between(strewing.inner * strewing.inner, strewing.outer * strewing.outer));
+  for (int placed = 0, tries = 0;
+       placed < strewing.count && tries < strewing.count * kTriesPerModel; ++tries) {
+    const float out =
+        std::sqrt(random.between(strewing.inner * strewing.inner, strewing.outer * strewing.outer));
     const Vec2 at = strewing.centre + onCircle(random.between(0, 360)) * out;
     const auto covers = [&](Vec3 circle) { return glm::distance(at, Vec2(circle)) < circle.z; };
-    if ((strewing.allowed && !strewing.allowed(at)) || std::ranges::any_of(cleared_, covers)) continue;
+    if ((strewing.allowed && !strewing.allowed(at)) || std::ranges::any_of(cleared_, covers))
+      continue;
     const float heading = random.between(0, 360);
     place(cycled(strewing.models, placed++), level(at), heading,
           random.between(strewing.smallest, strewing.largest), strewing.solid);

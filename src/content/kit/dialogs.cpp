@@ -24,7 +24,7 @@ struct MainButton {
 constexpr MainButton kResume{"Resume", "ResumeBtnUp", Key::kEscape};
 constexpr MainButton kNext{"Next", "NextLevelBtnUp"}, kContinue{"Continue", "unlock1"}, kNone;
 
-struct DialogSpec {
+struct DialogDesign {
   std::string_view name, title;
   Color color;
   Vec2 rest;
@@ -68,21 +68,21 @@ void addButtons(Object& card, Object& gamePlay, const MainButton& main) {
                {main.key});
 }
 
-void buildDialog(Object& gamePlay, const DialogSpec& spec, float z) {
+void buildDialog(Object& gamePlay, const DialogDesign& design, float z) {
   Object& dimmer = ui::blocker(ui::root(), "Dimmer", 0, z).setActive(false);
   Object& track = ui::group(ui::root(), "DialogTrack", {}, z).setLocalScale({Vec2(kTrackScale), 1});
-  Object& dialog = ui::group(track, spec.name, spec.rest / kTrackScale);
-  dialog.add<AudioSource>(spec.jingle).ignoresPause = true;
+  Object& dialog = ui::group(track, design.name, design.rest / kTrackScale);
+  dialog.add<AudioSource>(design.jingle).ignoresPause = true;
 
   Object& card =
-      ui::panel(dialog, "Card", {0, -0.25f / kTrackScale}, kCardSize, spec.title, spec.color);
+      ui::panel(dialog, "Card", {0, -0.25f / kTrackScale}, kCardSize, design.title, design.color);
   card.setLocalScale({Vec2(1 / kTrackScale), 1}).setActive(false);
-  addEmblem(card, spec.icon, spec.rest == kBeside ? ui::kOrange : spec.color);
-  ui::paragraph(card, spec.message, {0, -0.45f}, {6, 0.8f}, 0.33f);
-  addButtons(card, gamePlay, spec.main);
+  addEmblem(card, design.icon, design.rest == kBeside ? ui::kOrange : design.color);
+  ui::paragraph(card, design.message, {0, -0.45f}, {6, 0.8f}, 0.33f);
+  addButtons(card, gamePlay, design.main);
 
   auto& slide = dialog.add<SlidingDialog>();
-  slide.reach = glm::length(spec.rest) / kTrackScale;
+  slide.reach = glm::length(design.rest) / kTrackScale;
   slide.card = card;
   slide.dimmer = dimmer.get<Image>();
 }
@@ -103,20 +103,20 @@ void buildRatePrompt(Object& gamePlay) {
 }
 
 /// The controller shows this one after levels 8, 16 and 25, whatever the set.
-DialogSpec gameComplete(DialogSpec levelComplete) {
-  DialogSpec spec = std::move(levelComplete);
-  spec.name = "GameCompleteDialog";
-  if (&currentSet() != &missionSets().front()) return spec;
+DialogDesign gameComplete(DialogDesign levelComplete) {
+  DialogDesign design = std::move(levelComplete);
+  design.name = "GameCompleteDialog";
+  if (&currentSet() != &missionSets().front()) return design;
 
   constexpr std::array<std::string_view, kEnvironments> kMessages{
       "The farmland is cleared, and the desert is now open.",
       "The desert is cleared, and the mountains are now open.",
       "Every level won. You are a master archer!"};
-  spec.title = "Well done!";
-  spec.icon = icons::trophy();
-  spec.message = kMessages[environmentOf(game().i_CurrentLevel) - 1];
-  spec.main = kNone;
-  return spec;
+  design.title = "Well done!";
+  design.icon = icons::trophy();
+  design.message = kMessages[environmentOf(game().i_CurrentLevel) - 1];
+  design.main = kNone;
+  return design;
 }
 
 }  // namespace
@@ -124,34 +124,35 @@ DialogSpec gameComplete(DialogSpec levelComplete) {
 void buildDialogs(Object& gamePlay, const GameplayTexts& texts) {
   const int level = game().i_CurrentLevel;
   const bool last = level == currentSet().levels;
-  const DialogSpec won{"LevelCompleteDialog",
-                       "Level complete!",
-                       ui::kGreen,
-                       kBeside,
-                       last ? icons::trophy() : nullptr,
-                       last ? "That was the last one. Well done!"
-                            : fmt::format("Level {} cleared. Nicely done!", level),
-                       kNext,
-                       sounds::win()};
+  const DialogDesign won{"LevelCompleteDialog",
+                         "Level complete!",
+                         ui::kGreen,
+                         kBeside,
+                         last ? icons::trophy() : nullptr,
+                         last ? "That was the last one. Well done!"
+                              : fmt::format("Level {} cleared. Nicely done!", level),
+                         kNext,
+                         sounds::win()};
   // From the farthest to the nearest: a win lies over everything, as it can come last.
   const std::array specs{
-      DialogSpec{"PauseDialog", "Paused", ui::kBlue, kAbove, currentSet().icon(),
-                 "The clock keeps running!", kResume},
-      DialogSpec{
+      DialogDesign{"PauseDialog", "Paused", ui::kBlue, kAbove, currentSet().icon(),
+                   "The clock keeps running!", kResume},
+      DialogDesign{
           "TimeOverDialog", "Time's up!", ui::kOrange, kAbove, icons::clock(),
           texts.continuesAfterTimeOver ? "Continue with 30 more seconds?" : "The clock ran out.",
           texts.continuesAfterTimeOver ? kContinue : kNone, sounds::lose()},
-      DialogSpec{"GameOverDialog", "Game over", ui::kRed, kAbove,
-                 texts.gameOverIcon ? texts.gameOverIcon : icons::brokenHeart(), texts.gameOver,
-                 texts.continuesAfterGameOver ? kContinue : kNone, sounds::lose()},
-      DialogSpec{"LevelOverDialog", "Level failed", ui::kRed, kAbove,
-                 texts.levelOverIcon ? texts.levelOverIcon : icons::brokenHeart(), texts.levelOver,
-                 kNone, sounds::lose()},
+      DialogDesign{"GameOverDialog", "Game over", ui::kRed, kAbove,
+                   texts.gameOverIcon ? texts.gameOverIcon : icons::brokenHeart(), texts.gameOver,
+                   texts.continuesAfterGameOver ? kContinue : kNone, sounds::lose()},
+      DialogDesign{"LevelOverDialog", "Level failed", ui::kRed, kAbove,
+                   texts.levelOverIcon ? texts.levelOverIcon : icons::brokenHeart(),
+                   texts.levelOver, kNone, sounds::lose()},
       won,
       gameComplete(won),
   };
   float z = ui::depth::kDialogs;
-  for (const DialogSpec& spec : specs) buildDialog(gamePlay, spec, std::exchange(z, z - 0.5f));
+  for (const DialogDesign& design : specs)
+    buildDialog(gamePlay, design, std::exchange(z, z - 0.5f));
   buildRatePrompt(gamePlay);
 }
 
