@@ -1,5 +1,6 @@
 #include "content/kit/fleet.h"
 
+#include "content/art/bicycle.h"
 #include "content/sound/sounds.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/suspension.h"
@@ -74,6 +75,17 @@ const VehicleSpec& truckSpec() {
                                   .enginePitch = 0.62f,
                                   .deck = art::kTruckDeck};
   return kTruck;
+}
+
+const VehicleSpec& bicycleSpec() {
+  static const VehicleSpec kBicycle{
+      .model = art::bicycle,
+      .paint = rgb(0xe8402f),
+      .mass = 90,
+      .handling = {.topSpeed = 14, .reverseSpeed = 3, .acceleration = 5.5f, .braking = 9},
+      .enginePitch = 0,
+      .lean = 24};
+  return kBicycle;
 }
 
 Object& fitVehicle(Object& object, const VehicleSpec& spec) {

@@ -33,6 +33,8 @@ inline constexpr int kPlayerCars = 5;
 /// The car with that `carsno`; the first for any other number.
 const VehicleSpec& playerCar(int index);
 const VehicleSpec& truckSpec();
+/// Without a rider: see art::addCyclist.
+const VehicleSpec& bicycleSpec();
 
 /// Gives an object a body, one box collider, wheels, a CarController, a Vehicle and a Recovery.
 /// All that is seen hangs from its child "Body", as should arms, forks and riders.
