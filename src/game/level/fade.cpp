@@ -14,6 +14,17 @@ void FadingMission::startFadeInPlay() {
   });
 }
 
+void FadingMission::resetFade() {
+  tranparancy = 0;
+  tranparancy1 = 1;
+}
+
+void FadingMission::restoreSound() {
+  const GameManager& state = game();
+  if (state.pause || state.time || state.gameover || levelController().completed()) return;
+  setAudioPaused(false);
+}
+
 Routine FadingMission::fadeOut() {
   do {
     setAudioPaused(style.pausesAudio);
@@ -34,10 +45,7 @@ Routine FadingMission::fadeIn() {
     fadeImg->get<Image>().color.a = clamp01(tranparancy1);
   } while (tranparancy1 > 0);
   const bool firstFade = !std::exchange(game().FadeProcess, true);
-  if (firstFade) {
-    tranparancy = 0;
-    tranparancy1 = 1;
-  }
+  if (firstFade) resetFade();
   fadeImg->setActive(false);
   atClear(firstFade);
 }

@@ -27,6 +27,10 @@ class FadingMission : public Component {
   void startFade();
   /// The same, but not in a lost level, and only once a pause is over.
   void startFadeInPlay();
+  /// Lets the next fade run in full steps.
+  void resetFade();
+  /// Lifts the fade's audio pause, unless a dialog has come up meanwhile.
+  static void restoreSound();
 
   virtual void atBlack() {}
   /// `firstFade` is true for the first fade to end in this level, whichever component ran it.
@@ -37,7 +41,7 @@ class FadingMission : public Component {
   Routine fadeIn();
 
   FadeStyle style;
-  // Only the level's first fade resets these, so a later one cuts to black and back.
+  // Of the fades only the level's first resets these, so a later one cuts to black and back.
   float tranparancy = 0;   ///< The opacity reached on the way to black.
   float tranparancy1 = 1;  ///< The opacity reached on the way back.
 };

@@ -61,6 +61,7 @@ class GameController : public Component {
 
   // Ending: controller_dialogs.cpp.
   void ShowLevelCompleteDialog();  ///< Opens once, and stores the progress.
+  bool completed() const { return win; }
   void ShowTimeOver();
   void ShowGameOverDialog();   ///< A loss that can be continued.
   void ShowLevelOverDialog();  ///< A loss that cannot.

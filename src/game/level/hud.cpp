@@ -28,11 +28,15 @@ void setPauseButtonShown(bool shown) {
   button.get<SpriteButton>().setEnabled(shown);
 }
 
-void setHudShown(bool shown) {
-  setPauseButtonShown(shown);
+void setClockShown(bool shown) {
   for (const char* name : {"TimerBg", "TimerText"}) {
     namedObject(name).get<Renderer>().setEnabled(shown);
   }
+}
+
+void setHudShown(bool shown) {
+  setPauseButtonShown(shown);
+  setClockShown(shown);
 }
 
 void suspendPlay(const Refs<Object>& controls, const ControlBlock& block) {

@@ -7,7 +7,8 @@
 
 namespace wf {
 
-inline constexpr float kPadScale = 1.25f;  ///< Steering pads are shown larger than the rest.
+inline constexpr float kPadScale = 1.25f;   ///< Steering pads are shown larger than the rest.
+inline constexpr float kLargeScale = 1.5f;  ///< What a change of vehicle gives its pedals.
 
 /// Entries of a `controls` array that go and come together.
 struct ControlBlock {
@@ -22,7 +23,9 @@ inline const ControlBlock kMainControls{.scaled = {0, 1}, .switched = {2, 3, 4, 
 void setControlsShown(const Refs<Object>& controls, const ControlBlock& block, bool shown);
 /// The pause button: its picture, and whether it can be pressed.
 void setPauseButtonShown(bool shown);
-/// The clock's text and background, and the pause button.
+/// The clock's text and background.
+void setClockShown(bool shown);
+/// The clock and the pause button.
 void setHudShown(bool shown);
 
 /// Takes play out of the player's hands: stops the clock and hides the controls and the HUD.

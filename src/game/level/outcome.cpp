@@ -4,6 +4,11 @@
 
 namespace wf {
 
+void winWithBonus() {
+  game().gamewin = true;
+  game().timer += 5;
+}
+
 void finishLevel(Finish form) {
   GameManager& state = game();
   GameController& controller = levelController();

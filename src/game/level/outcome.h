@@ -11,6 +11,9 @@ enum class Finish {
   kStrict,    ///< Raises `gamewin`, but yields to any loss or time over, and waits out a pause.
 };
 
+/// Raises `gamewin`, with the five seconds that a work mission earns by it.
+void winWithBonus();
+
 /// The finish step: opens the level-complete dialog, unless a time over has overtaken the win.
 void finishLevel(Finish form = Finish::kStandard);
 
