@@ -64,6 +64,13 @@ void followColliders() {
 
 }  // namespace
 
+/// The usual pools take 7 MB. These overflow onto the heap in the rare crowded scene.
+btDefaultCollisionConstructionInfo Simulation::smallPools() {
+  btDefaultCollisionConstructionInfo pools;
+  pools.m_defaultMaxPersistentManifoldPoolSize = pools.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+  return pools;
+}
+
 Simulation::Simulation() {
   dispatcher_.setNearCallback(collideUnlessIgnored);
   world.setForceUpdateAllAabbs(false);

@@ -150,8 +150,10 @@ class Simulation {
   void noteTriggers();
   bool mayTouch(const ColliderState& one, const ColliderState& other) const;
 
+  static btDefaultCollisionConstructionInfo smallPools();
+
   std::vector<std::pair<Ref<Object>, Ref<Object>>> ignored_;
-  btDefaultCollisionConfiguration configuration_;
+  btDefaultCollisionConfiguration configuration_{smallPools()};
   btCollisionDispatcher dispatcher_{&configuration_};
   btDbvtBroadphase broadphase_;
   btSequentialImpulseConstraintSolver solver_;

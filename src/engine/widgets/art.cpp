@@ -1,14 +1,27 @@
 #include "engine/widgets/art.h"
 
+#include "engine/core/display.h"
 #include "engine/widgets/painter.h"
 
 namespace wf {
 
+namespace {
+
+constexpr int kSmallScreenLines = 800;
+constexpr float kSmallestPixels = 200;  ///< Small pictures are often drawn above their own size.
+
+}  // namespace
+
 const TexturePtr& Art::texture() const {
-  if (!painted) {
-    Painter painter(size + 2 * margin, pixelsPerUnit);
+  const float least = kSmallestPixels / std::max(size.x, size.y);
+  const float density = display().size.y > kSmallScreenLines
+                            ? pixelsPerUnit
+                            : std::clamp(least, pixelsPerUnit / 2, pixelsPerUnit);
+  if (paintedDensity < density) {
+    Painter painter(size + 2 * margin, density);
     paint(painter);
     painted = painter.finish();
+    paintedDensity = density;
   }
   return painted;
 }

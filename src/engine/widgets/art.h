@@ -17,9 +17,10 @@ struct Art {
   /// the two ends keep their shape and grow with the picture's height.
   Vec2 border;
   float margin = 0;           ///< Painted room all round `size`, for shadows and glows.
-  float pixelsPerUnit = 200;  ///< The 2D layer's own density on a screen of 1440 lines.
+  float pixelsPerUnit = 200;  ///< For a screen of 1440 lines; a small one makes do with half.
   std::function<void(Painter&)> paint;
   mutable TexturePtr painted;
+  mutable float paintedDensity = 0;
 
   const TexturePtr& texture() const;
 };

@@ -17,7 +17,7 @@ namespace wf::font {
 namespace {
 
 constexpr float kOutlineWidth = 0.085f;
-constexpr int kPageSize = 1024;
+constexpr int kPageSize = 512;
 constexpr int kGutter = 2;  ///< Clear pixels round a glyph, so that filtering sees no neighbour.
 
 const stbtt_fontinfo* face() {

@@ -22,7 +22,7 @@ const std::array<CloudValue, 8> kFairWeather{{{"ls_cloudscale", glm::vec4(4)},
 constexpr float kCloudDrift = 0.5f;
 
 TexturePtr makeCloudNoise() {
-  constexpr int kSide = 512;
+  constexpr int kSide = 256;
   std::vector<float> density;
   for (int i = 0; i < kSide * kSide; ++i) {
     const Vec2 at = Vec2(i % kSide, i / kSide) / static_cast<float>(kSide);
@@ -33,7 +33,7 @@ TexturePtr makeCloudNoise() {
   }
   auto texture = std::make_shared<Texture>(Texture{kSide, kSide, {}, true});
   for (int i = 0; i < kSide * kSide; ++i) {
-    const float slope = density[(i + 4 * kSide + 2) % density.size()] - density[i];
+    const float slope = density[(i + 2 * kSide + 1) % density.size()] - density[i];
     texture->pixels.emplace_back(255 * clamp01(density[i]), 255 * clamp01(0.5f - 2 * slope), 0,
                                  255);
   }
