@@ -5,6 +5,7 @@
 #include "engine/services/local_ad_provider.h"
 #include "game/ads/ad_network.h"
 #include "game/ads/ads_manager.h"
+#include "game/state/game_manager.h"
 
 namespace wf {
 namespace {
@@ -59,6 +60,23 @@ class RewardProgress : public Component {
   double opened_ = 0;
 };
 
+/// Leaves a card's pictures out for a moment after a loss, so that the player sees what went wrong.
+class LateEntrance : public Component {
+ public:
+  void onEnable() override { run(enter()); }
+
+ private:
+  Routine enter() {
+    constexpr float kSeconds = 1;
+    const Refs<Widget> pictures = object().findBelow<Widget>();
+    if (game().gameover) {
+      for (Ref<Widget> picture : pictures) picture->setEnabled(false);
+      co_await afterRealSeconds(kSeconds);
+    }
+    for (Ref<Widget> picture : pictures) picture->setEnabled(true);
+  }
+};
+
 Object& buildBanner(Object& parent) {
   const float half = kBannerSize.x / 2;
   Object& banner =
@@ -76,6 +94,7 @@ Object& buildCard(Object& parent, std::string_view name, std::string_view title,
   ui::picture(card, ui::skin::rays(), {0, 0.55f}, Vec2(3.1f), ui::kGold);
   Sprite& icon = ui::icon(card, nullptr, {0, 0.55f}, 1.9f);
   cover.add<TipView>(icon, ui::paragraph(card, "", {0, -1.25f}, {5.4f, 1}, 0.38f), 0);
+  cover.add<LateEntrance>();
   ui::shortcut(ui::iconButton(card, "CloseAd", icons::cross(), {3.75f, 2.35f}, {parent, "closeAd"},
                               ui::kRed),
                {Key::kEscape, Key::kEnter});

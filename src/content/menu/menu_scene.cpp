@@ -24,7 +24,7 @@ void buildTitle(Object& screen) {
   Object& title = ui::group(screen, "Title", {0, 2.05f});
   ui::icon(title, icons::melon(), {-3.55f, -0.2f}, 1.45f).object().add<ButtonEffect>();
   ui::icon(title, icons::pineapple(), {3.5f, 0.05f}, 1.85f).object().add<ButtonEffect>();
-  ui::heading(title, "Fruit Archery", {0, -1.15f}, 5, ui::kRed).object().setLocalScale(0.78f);
+  ui::heading(title, "An Archer's Harvest", {0, -1.15f}, 5, ui::kRed).object().setLocalScale(0.78f);
   Text& name = ui::label(title, "Windfall", {}, 1.55f);
   name.color = ui::kGold;
   name.outline = rgb(0x6b3410);
