@@ -134,7 +134,7 @@ void buildDialogs(Object& gamePlay, const GameplayTexts& texts) {
                          kNext,
                          sounds::win()};
   // From the farthest to the nearest: a win lies over everything, as it can come last.
-  const std::array specs{
+  const std::array designs{
       DialogDesign{"PauseDialog", "Paused", ui::kBlue, kAbove, currentSet().icon(),
                    "The clock keeps running!", kResume},
       DialogDesign{
@@ -151,7 +151,7 @@ void buildDialogs(Object& gamePlay, const GameplayTexts& texts) {
       gameComplete(won),
   };
   float z = ui::depth::kDialogs;
-  for (const DialogDesign& design : specs)
+  for (const DialogDesign& design : designs)
     buildDialog(gamePlay, design, std::exchange(z, z - 0.5f));
   buildRatePrompt(gamePlay);
 }

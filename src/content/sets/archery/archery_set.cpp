@@ -7,6 +7,7 @@
 #include "content/sets/archery/level_designs.h"
 #include "content/sets/archery/targets.h"
 #include "content/sound/sounds.h"
+#include "game/archery/mishap_view.h"
 #include "game/level/level_table.h"
 
 namespace wf::archery {
@@ -72,6 +73,7 @@ void buildGameplay() {
   makeObject("Fruitsound").add<AudioSource>(sounds::splat());
   addControls(kit, bow);
   addHint(kit);
+  namedObject("LevelOverDialog").add<MishapView>();
 
   if (timedLevel(state.i_CurrentLevel)) {
     buildTimedLevel(controller, state.i_CurrentLevel);
