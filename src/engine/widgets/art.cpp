@@ -12,18 +12,19 @@ constexpr float kSmallestPixels = 200;  ///< Small pictures are often drawn abov
 
 }  // namespace
 
-const TexturePtr& Art::texture() const {
+TexturePtr Art::texture() const {
   const float least = kSmallestPixels / std::max(size.x, size.y);
   const float density = display().size.y > kSmallScreenLines
                             ? pixelsPerUnit
                             : std::clamp(least, pixelsPerUnit / 2, pixelsPerUnit);
-  if (paintedDensity < density) {
+  TexturePtr picture = painted.lock();
+  if (!picture || paintedDensity < density) {
     Painter painter(size + 2 * margin, density);
     paint(painter);
-    painted = painter.finish();
+    painted = picture = painter.finish();
     paintedDensity = density;
   }
-  return painted;
+  return picture;
 }
 
 }  // namespace wf

@@ -19,10 +19,10 @@ struct Art {
   float margin = 0;           ///< Painted room all round `size`, for shadows and glows.
   float pixelsPerUnit = 200;  ///< For a screen of 1440 lines; a small one makes do with half.
   std::function<void(Painter&)> paint;
-  mutable TexturePtr painted;
+  mutable std::weak_ptr<const Texture> painted;  ///< Kept alive by the sprites that show it.
   mutable float paintedDensity = 0;
 
-  const TexturePtr& texture() const;
+  TexturePtr texture() const;
 };
 
 using ArtPtr = std::shared_ptr<const Art>;

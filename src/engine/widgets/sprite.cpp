@@ -50,6 +50,7 @@ int Sprite::spriteId(std::string_view name) const {
 
 void Sprite::appendQuads(std::vector<Quad>& quads) const {
   if (color.a <= 0) return;
+  shown_ = art ? art->texture() : nullptr;
   static const Art kPlain;
   const Art& layout = art ? *art : kPlain;
   const auto columns = slice(*this, layout, 0);
@@ -59,7 +60,7 @@ void Sprite::appendQuads(std::vector<Quad>& quads) const {
       quads.push_back({{x.from, y.from, x.to - x.from, y.to - y.from},
                        {x.uvFrom, y.uvFrom, x.uvTo - x.uvFrom, y.uvTo - y.uvFrom},
                        color,
-                       art ? art->texture() : nullptr});
+                       shown_});
     }
   }
 }

@@ -27,6 +27,9 @@ class Sprite : public Widget {
   void setSprite(int id) { art = collection[id].art; }
 
   void appendQuads(std::vector<Quad>& quads) const override;
+
+ private:
+  mutable TexturePtr shown_;
 };
 
 /// Shows the pictures of its object's sprite collection in turn, over and over.

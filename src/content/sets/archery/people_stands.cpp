@@ -21,6 +21,7 @@ class Casualty : public Component {
     const Animation& figure = object().get<Animation>();
     if (!figure.isPlaying("Backward") && !figure.isPlaying("Death")) return;
     object().add<AudioSource>().playOnce(sounds::yelp());
+    object().findBelow<CapsuleCollider>()[0]->setEnabled(false);
     stopTweens(object());
     stopRoutines();
     setEnabled(false);

@@ -7,7 +7,7 @@
 namespace wf::gl {
 namespace {
 
-constexpr int kSide = 1536;
+constexpr int kSide = 1280;
 // In parts of a square's reach: how far it lies ahead of the camera, how far it may lag, and how
 // deep it is along the rays.
 constexpr float kLead = 0.6f;
