@@ -7,6 +7,7 @@
 #include "engine/scene/scheduler.h"
 #include "engine/scene/world.h"
 #include "engine/services/preferences.h"
+#include "engine/widgets/font.h"
 
 namespace wf {
 namespace {
@@ -47,8 +48,10 @@ void Engine::frame(float realSeconds) {
   scene.run(Phase::kAnimate);
   scene.run(Phase::kLateFrame);
   scene.destroyDue();
-  // A new scene is drawn in this same frame, so its cameras have to find their places.
-  if (scene.changeScene()) scene.run(Phase::kLateFrame);
+  if (scene.changeScene()) {
+    font::forgetGlyphs();
+    scene.run(Phase::kLateFrame);  // It is drawn in this same frame, so its cameras must be placed.
+  }
   preferences().commit();
 }
 

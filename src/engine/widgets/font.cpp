@@ -6,6 +6,8 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/core/service.h"
+
 // The typeface is part of the program, so that there is no file to lose.
 asm(".pushsection .rodata\n"
     "windfallTypeface: .incbin \"" WINDFALL_TYPEFACE
@@ -98,6 +100,11 @@ class Atlas {
   int shelfBottom_ = 0;
 };
 
+struct Cache {
+  Atlas atlas;
+  std::map<std::tuple<int, int, bool>, Glyph> drawn;
+};
+
 Glyph draw(int index, int pixels, bool outline) {
   const float em = static_cast<float>(pixels);
   const float scale = stbtt_ScaleForMappingEmToPixels(face(), em);
@@ -112,8 +119,7 @@ Glyph draw(int index, int pixels, bool outline) {
   stbtt_MakeGlyphBitmap(face(), bitmap.row(rim) + rim, ink.x, ink.y, bitmap.size.x, scale, scale,
                         index);
   const Rect area{(low.x - rim) / em, -(high.y + rim) / em, bitmap.size.x / em, bitmap.size.y / em};
-  static Atlas atlas;
-  return atlas.add(outline ? fattened(std::move(bitmap), radius) : std::move(bitmap), area);
+  return service<Cache>().atlas.add(outline ? fattened(std::move(bitmap), radius) : std::move(bitmap), area);
 }
 
 }  // namespace
@@ -127,11 +133,12 @@ float advance(char32_t character, char32_t next) {
 }
 
 const Glyph& glyph(char32_t character, int pixels, bool outline) {
-  static std::map<std::tuple<int, int, bool>, Glyph> drawn;
   const int index = indexOf(character);
-  const auto [entry, isNew] = drawn.try_emplace({index, pixels, outline});
+  const auto [entry, isNew] = service<Cache>().drawn.try_emplace({index, pixels, outline});
   if (isNew) entry->second = draw(index, pixels, outline);
   return entry->second;
 }
+
+void forgetGlyphs() { service<Cache>() = {}; }
 
 }  // namespace wf::font

@@ -20,5 +20,7 @@ float advance(char32_t character, char32_t next);
 
 /// The picture at `pixels` to the em, drawn on first use. An outline is the letter made fatter.
 const Glyph& glyph(char32_t character, int pixels, bool outline);
+/// Frees every picture drawn so far, so that one scene does not carry the lettering of all before.
+void forgetGlyphs();
 
 }  // namespace wf::font
