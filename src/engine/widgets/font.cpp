@@ -119,7 +119,8 @@ Glyph draw(int index, int pixels, bool outline) {
   stbtt_MakeGlyphBitmap(face(), bitmap.row(rim) + rim, ink.x, ink.y, bitmap.size.x, scale, scale,
                         index);
   const Rect area{(low.x - rim) / em, -(high.y + rim) / em, bitmap.size.x / em, bitmap.size.y / em};
-  return service<Cache>().atlas.add(outline ? fattened(std::move(bitmap), radius) : std::move(bitmap), area);
+  return service<Cache>().atlas.add(
+      outline ? fattened(std::move(bitmap), radius) : std::move(bitmap), area);
 }
 
 }  // namespace
