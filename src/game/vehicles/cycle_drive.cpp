@@ -1,0 +1,68 @@
+#include "game/vehicles/cycle_drive.h"
+
+#include "engine/motion/animation.h"
+#include "engine/scene/world.h"
+
+namespace wf {
+namespace {
+
+constexpr std::string_view kCycle = "ice cram cycle";
+constexpr float kRidingSpeed = 2, kWheelSpin = 150, kTurnPerFrame = 0.8f;
+
+}  // namespace
+
+Handlers CapsuleManController1::handlers() const {
+  using Self = CapsuleManController1;
+  static const Handler kTable[] = {{"movedown", &Self::movedown},   {"moveup", &Self::moveup},
+                                   {"leftdown", &Self::leftdown},   {"leftup", &Self::leftup},
+                                   {"rightdown", &Self::rightdown}, {"rightup", &Self::rightup},
+                                   {"stop", &Self::stop}};
+  return kTable;
+}
+
+void CapsuleManController1::onFrame() {
+  if (move1) {
+    logDebug("left");
+    speed1 = kRidingSpeed;
+    namedObject(kCycle).translate(kForward * (speed1 * gameTime().delta));
+  }
+  if (right1) {
+    logDebug("left1");
+    namedObject(kCycle).get<Animation>().play("Ice cream Cycle");
+    steer(1);
+  }
+  if (left1) {
+    logDebug("right");
+    steer(-1);
+  }
+}
+
+void CapsuleManController1::steer(float side) {
+  speed = kWheelSpin;
+  object().turn(kUp * (side * kTurnPerFrame));
+  for (const char* wheel : {"Plane033", "Plane034"}) {
+    namedObject(wheel).turn(kRight * (speed * gameTime().delta));
+  }
+}
+
+void CapsuleManController1::leftdown() {
+  logDebug("left1");
+  left1 = true;
+}
+
+void CapsuleManController1::leftup() {
+  logDebug("left2");
+  left1 = false;
+}
+
+void CapsuleManController1::rightdown() {
+  right1 = true;
+  logDebug("right");
+}
+
+void CapsuleManController1::rightup() {
+  right1 = false;
+  logDebug("right1");
+}
+
+}  // namespace wf
