@@ -99,7 +99,7 @@ void addRoads(Object& parent, const std::vector<Road>& roads) {
   for (const Road& road : roads) {
     RoadPainter painter{parent, roads, road};
     const Vec2 sides(-road.width / 2, road.width / 2);
-    art::band(painter.b, road.line, sides, art::kAsphaltLevel, art::kAsphalt);
+    art::band(painter.b, road.line, sides, art::kAsphaltLevel, road.surface);
     art::band(map, road.line, sides, 0, kMapRoad);
     if (road.marked) painter.paintCentreLine();
     for (const float side : {-1.f, 1.f}) painter.paintSide(side);

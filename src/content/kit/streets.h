@@ -5,6 +5,7 @@
 //   addTerrace(town, {-40, 0, 50}, {40, 0, 50}, seed);
 #pragma once
 
+#include "content/art/town.h"
 #include "engine/motion/polyline.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/object.h"
@@ -17,6 +18,7 @@ struct Road {
   float pavement = 2.5f;  ///< To each side, behind a kerb; 0 for neither.
   bool marked = true;     ///< With a broken centre line and edge lines.
   float lampSpacing = 0;  ///< 0 for no lamps.
+  Color surface = art::kAsphalt;
 };
 
 /// Draws roads, on the mini map too. Kerbs, lines and lamps give way where two of them meet.

@@ -43,4 +43,11 @@ void failLevel(Failure dialog, std::function<void()> raiseFlags) {
   });
 }
 
+void whenInPlay(Component& owner, std::function<void()> step) {
+  const auto retry = [&owner, step] { whenInPlay(owner, step); };
+  if (game().pause) return levelController().whenUnpaused(owner, retry);
+  if (game().gameover || game().time) return levelController().whenContinued(owner, retry);
+  step();
+}
+
 }  // namespace wf

@@ -5,6 +5,8 @@
 
 namespace wf {
 
+class Component;
+
 enum class Finish {
   kStandard,  ///< The mission has raised `gamewin` already.
   kSetting,   ///< Raises `gamewin`, or `time` where the time over came first.
@@ -25,5 +27,8 @@ enum class Failure {
 /// The fail step. It yields to a win and to a time over, and waits out a pause.
 /// `raiseFlags` runs just before the dialog opens, if it does.
 void failLevel(Failure dialog, std::function<void()> raiseFlags = {});
+
+/// Runs a step of `owner` now or, behind a pause or a loss, once play goes on.
+void whenInPlay(Component& owner, std::function<void()> step);
 
 }  // namespace wf

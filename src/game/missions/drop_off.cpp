@@ -92,7 +92,7 @@ void Drag2::ending() {
   if (level == 4 && step == 2) honey->get<scale>().setEnabled(true);
   controls[row->target]->setActive(true);
   if (level == 12 && step == kLiftedStep) obj[0]->setActive(true);
-  destroy(*this);
+  destroy();
 }
 
 void ProgressReset::onStart() { game().arrowcount = 0; }

@@ -40,7 +40,7 @@ std::span<const DeliveryStop> deliveryStopsOf(int level) {
 
 void collectfruits::onTriggerEnter(Object& other) {
   if (other.tag() != "Point") return;
-  destroy(other.setActive(false));
+  other.setActive(false).destroy();
   whenInPlay(*this, [this] { halt(); });
 }
 
