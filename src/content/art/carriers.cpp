@@ -19,10 +19,9 @@ void addCrateBed(MeshBuilder& b, Vec3 top, Color paint) {
   constexpr Vec2 kHalf{0.68f, 0.86f};
   const auto in = b.at(top);
   b.box({0, -0.06f, 0}, {2 * kHalf.x, 0.12f, 2 * kHalf.y}, topped(paint, kPaleWood));
-  b.mirrored([&] {
-    b.box({kHalf.x, 0.02f, 0}, {0.07f, 0.26f, 2 * kHalf.y + 0.07f}, paint);
-  });
-  for (const float end : {-kHalf.y, kHalf.y}) b.box({0, 0.02f, end}, {2 * kHalf.x, 0.25f, 0.06f}, paint);
+  b.mirrored([&] { b.box({kHalf.x, 0.02f, 0}, {0.07f, 0.26f, 2 * kHalf.y + 0.07f}, paint); });
+  for (const float end : {-kHalf.y, kHalf.y})
+    b.box({0, 0.02f, end}, {2 * kHalf.x, 0.25f, 0.06f}, paint);
 }
 
 }  // namespace
@@ -32,7 +31,8 @@ MeshPtr fruitCrate(Color fruit) {
   MeshBuilder b;
   b.block({}, size, topped(kDarkWood, kGloom));
   onEachWall(b, size, [&](int, float width) {
-    for (const float y : {0.07f, 0.27f}) wallPanel(b, {0, y, 0.012f}, {width + 0.02f, 0.14f}, kPaleWood);
+    for (const float y : {0.07f, 0.27f})
+      wallPanel(b, {0, y, 0.012f}, {width + 0.02f, 0.14f}, kPaleWood);
   });
   if (fruit.a == 0) return b.build();
   b.jitter = 0.08f;
@@ -50,7 +50,8 @@ VehicleModel marketVan(Color paint) {
   MeshBuilder b;
   b.block({0, 0.28f, -0.05f}, {1.0f, 0.33f, 3.2f}, kFrame);
   addCrateBed(b, kVanBed, paint);
-  b.extrudeX({{0.85f, 0.34f}, {0.85f, 1.15f}, {1.3f, 1.18f}, {1.6f, 0.9f}, {1.62f, 0.34f}}, -0.56f, 0.56f, paint);
+  b.extrudeX({{0.85f, 0.34f}, {0.85f, 1.15f}, {1.3f, 1.18f}, {1.6f, 0.9f}, {1.62f, 0.34f}}, -0.56f,
+             0.56f, paint);
   b.block({0, 0.34f, 0.5f}, {1.36f, 0.12f, 0.8f}, shade(paint, 0.7f));
   b.bevelledBox({0, 0.68f, 0.4f}, {1.1f, 0.2f, 0.5f}, 0.05f, kDarkWood);
   b.block({0, 0.46f, 0.14f}, {1.36f, 0.85f, 0.1f}, paint);
@@ -83,7 +84,8 @@ VehicleModel quadBike(Color paint) {
   b.bevelledBox({0, 0.5f, 0}, {0.55f, 0.42f, 1.7f}, 0.08f, kFrame);
   b.bevelledBox({0, 0.9f, 0.3f}, {0.44f, 0.34f, 0.62f}, 0.12f, paint);
   b.bevelledBox({0, 0.87f, -0.35f}, {0.42f, 0.22f, 0.8f}, 0.08f, kGloom);
-  b.extrudeX({{0.4f, 0.65f}, {0.5f, 0.95f}, {0.9f, 0.86f}, {1.08f, 0.68f}, {1.02f, 0.55f}}, -0.36f, 0.36f, paint);
+  b.extrudeX({{0.4f, 0.65f}, {0.5f, 0.95f}, {0.9f, 0.86f}, {1.08f, 0.68f}, {1.02f, 0.55f}}, -0.36f,
+             0.36f, paint);
   b.bevelledBox({0, 0.76f, -0.72f}, {0.76f, 0.2f, 0.6f}, 0.06f, paint);
   b.box({0, 0.36f, 0}, {1.15f, 0.05f, 0.45f}, kFrame);
   b.cylinder({0, 0.9f, 0.55f}, {0, 1.28f, 0.4f}, 0.04f, kSteel, 5);
@@ -91,9 +93,14 @@ VehicleModel quadBike(Color paint) {
   b.cylinder({0.3f, 0.56f, -0.5f}, {0.3f, 0.6f, -1.08f}, 0.06f, kSteel, 6);
   b.mirrored([&] {
     for (const float axle : {0.68f, -0.68f}) {
-      b.at({0, 0, axle})->extrudeX({{-0.48f, 0.55f}, {-0.3f, 0.88f}, {0.3f, 0.88f}, {0.46f, 0.7f},
-                                    {0.28f, 0.81f}, {-0.26f, 0.81f}},
-                                   0.3f, 0.7f, paint);
+      b.at({0, 0, axle})
+          ->extrudeX({{-0.48f, 0.55f},
+                      {-0.3f, 0.88f},
+                      {0.3f, 0.88f},
+                      {0.46f, 0.7f},
+                      {0.28f, 0.81f},
+                      {-0.26f, 0.81f}},
+                     0.3f, 0.7f, paint);
     }
     b.tube({{0, 1.28f, 0.4f}, {0.2f, 1.33f, 0.36f}, {0.42f, 1.33f, 0.26f}}, {0.03f}, kFrame, 4);
     b.tube({{0, 0.95f, -1.02f}, {0.4f, 0.95f, -1.02f}, {0.4f, 0.95f, -0.65f}}, {0.025f}, kSteel, 4);

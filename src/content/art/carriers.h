@@ -18,7 +18,8 @@ inline constexpr Vec3 kQuadRider{0, 0.27f, -0.22f}, kQuadHook{0, 0.42f, -1.15f};
 
 /// The body of a cart on one axle, whose drawbar ends at kCartEye. It takes two by three crates.
 MeshPtr fruitCart(Color paint);
-inline constexpr Vec3 kCartEye{0, 0.42f, 1.75f}, kCartBed{0, 0.62f, 0}, kCartHub{0.82f, 0.36f, -0.15f};
+inline constexpr Vec3 kCartEye{0, 0.42f, 1.75f}, kCartBed{0, 0.62f, 0},
+    kCartHub{0.82f, 0.36f, -0.15f};
 
 /// Where the crate with that number stands on a bed, filling it layer by layer from the front.
 Vec3 crateSlot(int number);

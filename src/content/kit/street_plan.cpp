@@ -30,9 +30,11 @@ struct Search {
     for (const Street& other : plan) {
       const Vec3 junction = street.nearest(other.from);
       const float run = abreastOf(junction);
-      if (parallel(other.direction(), direction) || !other.holds(junction) || run < kShortestRun) continue;
+      if (parallel(other.direction(), direction) || !other.holds(junction) || run < kShortestRun)
+        continue;
       corners.push_back(here + direction * run);
-      for (const float sign : {1.f, -1.f}) follow(other, other.direction() * sign, cost + run + kTurnCost);
+      for (const float sign : {1.f, -1.f})
+        follow(other, other.direction() * sign, cost + run + kTurnCost);
       corners.pop_back();
     }
   }

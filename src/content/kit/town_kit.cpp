@@ -42,24 +42,32 @@ void markWay(Object& goal, const Course& course, float chevron) {
       b.quad({0, 0, 0}, {0, 0, 0.6f}, {0.65f, 0, 0}, {0.65f, 0, -0.6f}, rgb(0x35c2ff, 0.8f));
     });
   }
-  addPaint(goal, b.build()).setPosition({}).setRotation({}).setLocalScale(1.f / goal.scale());
+  addPaint(goal, b.build()).setPosition({}).setRotation({});
 }
 
 Object& addGuideArrow(Object& parent, std::string_view name, Vec3 position, float size) {
   MeshBuilder b;
   Coat coat = topped(ui::kOrange, ui::kGold);
   coat.glow = 0.7f;
-  b.extrudeY({{0, 0.8f}, {0.55f, 0.05f}, {0.22f, 0.05f}, {0.22f, -0.65f}, {-0.22f, -0.65f},
-              {-0.22f, 0.05f}, {-0.55f, 0.05f}},
+  b.extrudeY({{0, 0.8f},
+              {0.55f, 0.05f},
+              {0.22f, 0.05f},
+              {0.22f, -0.65f},
+              {-0.22f, -0.65f},
+              {-0.22f, 0.05f},
+              {-0.55f, 0.05f}},
              -0.09f, 0.09f, coat);
   Object& arrow = parent.addChild(name, position);
-  addModel(arrow, "Model", b.build(), {}, {-18, 0, 0}).setLocalScale(size).get<MeshRenderer>().casting =
-      Casting::kNone;
+  addModel(arrow, "Model", b.build(), {}, {-18, 0, 0})
+      .setLocalScale(size)
+      .get<MeshRenderer>()
+      .casting = Casting::kNone;
   return arrow;
 }
 
 Object& addViewpoint(Object& parent, Vec3 position, Vec3 subject, float depth) {
-  Object& view = parent.addChild("Viewpoint", position).setLocalRotation(lookRotation(subject - position));
+  Object& view =
+      parent.addChild("Viewpoint", position).setLocalRotation(lookRotation(subject - position));
   view.add<Camera>().depth = depth;
   return view;
 }
@@ -75,9 +83,10 @@ Text& addCaption(Object& overlay, std::string_view text) {
 }
 
 Object& addActionButton(Object& parent, std::string_view text, ui::Action action) {
-  Object& foot = ui::pinned(parent, "Action", edge::kBottom, {0, 2.4f});
-  return ui::shortcut(ui::textButton(foot, text, {}, std::move(action), ui::kGreen, 2.6f, icons::tick()),
-                      {Key::kEnter, Key::kE})
+  Object& foot = ui::pinned(parent, "Action", edge::kBottom, {0, 1.35f});
+  return ui::shortcut(
+             ui::textButton(foot, text, {}, std::move(action), ui::kGreen, 2.3f, icons::tick()),
+             {Key::kEnter, Key::kE})
       .setActive(false);
 }
 
@@ -86,22 +95,24 @@ StridePads addStridePads(Object& parent) {
   Object& right = ui::pinned(parent, "Going", edge::kBottomRight);
   const auto pad = [](Object& corner, std::string_view name, ArtPtr icon, Vec2 at,
                       std::vector<Key> keys, float size) -> SpriteButton& {
-    return ui::holdButton(corner, name, std::move(icon), at, {}, std::move(keys), size).get<SpriteButton>();
+    return ui::holdButton(corner, name, std::move(icon), at, {}, std::move(keys), size)
+        .get<SpriteButton>();
   };
   return {pad(right, "Forward", icons::up(), {-1.2f, 1.2f}, {Key::kUp, Key::kW}, 1.75f),
           pad(left, "TurnLeft", icons::back(), {1.1f, 1.1f}, {Key::kLeft, Key::kA}, 1.5f),
           pad(left, "TurnRight", icons::next(), {2.75f, 1.1f}, {Key::kRight, Key::kD}, 1.5f)};
 }
 
-Object& addShopSign(Object& parent, std::string_view text, Vec3 position, float heading, Color color,
-                    float width) {
+Object& addShopSign(Object& parent, std::string_view text, Vec3 position, float heading,
+                    Color color, float width) {
   const float height = width * 0.2f;
   MeshBuilder b;
   b.box({}, {width + 0.2f, height + 0.2f, 0.14f}, glowing(art::kCloth, 0.4f));
   b.box({0, 0, -0.03f}, {width, height, 0.14f}, glowing(color, 0.6f));
   Object& sign = addModel(parent, "Sign", b.build(), position, {0, heading + 180, 0});
   sign.get<MeshRenderer>().casting = Casting::kNone;
-  auto& words = sign.addChild("Lettering", {0, 0, -0.16f}).add<Text>(std::string(text), height * 0.7f);
+  auto& words =
+      sign.addChild("Lettering", {0, 0, -0.16f}).add<Text>(std::string(text), height * 0.7f);
   words.box.x = width * 0.92f;
   words.outline = shade(color, 0.45f);
   return sign;

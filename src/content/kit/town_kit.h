@@ -30,8 +30,8 @@ struct StridePads {
 StridePads addStridePads(Object& parent);
 
 /// A lettered board, seen from the way that `heading` points.
-Object& addShopSign(Object& parent, std::string_view text, Vec3 position, float heading, Color color,
-                    float width = 6);
+Object& addShopSign(Object& parent, std::string_view text, Vec3 position, float heading,
+                    Color color, float width = 6);
 /// Someone who stands and plays a clip.
 Object& addTownsperson(Object& parent, const art::Outfit& outfit, Vec3 position, float heading,
                        std::string_view clip = "idle");

@@ -9,6 +9,7 @@
 #include "content/selection/level_pickers.h"
 #include "content/selection/vehicle_screens.h"
 #include "content/sets/archery/archery_set.h"
+#include "content/sets/errands/errands.h"
 #include "content/sets/parking/parking.h"
 #include "content/sets/workshop/workshop.h"
 #include "game/state/game_manager.h"
@@ -39,6 +40,16 @@ std::span<const MissionSet> missionSets() {
               [] { buildLevelCarousel(buildShowroom(), ui::picturesOf({art::View::kTown})); },
           .buildGameplay = parking::buildGameplay,
           .icon = icons::parking},
+      MissionSet{.name = "errands",
+                 .title = "Errands",
+                 .blurb = "Run the bazaar's rounds, and pay your way.",
+                 .levels = errands::kLevels,
+                 .buildSelection =
+                     [] {
+                       buildLevelPager(ui::picturesOf({art::View::kBazaar, art::View::kOasis}));
+                     },
+                 .buildGameplay = errands::buildGameplay,
+                 .icon = icons::crate},
       MissionSet{.name = "workshop",
                  .levels = workshop::exhibitCount(),
                  .buildGameplay = workshop::buildGameplay},

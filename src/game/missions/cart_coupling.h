@@ -35,10 +35,10 @@ class controloff : public Component {
 class jointed : public Component {
  public:
   Ref<Object> player;
-  Ref<Object> plane;        ///< The loose cart.
-  Ref<Object> plan1;        ///< The coupled one.
-  Ref<Object> coll;         ///< The zone.
-  Ref<Object> map, mapioc;  ///< Shown once the bike is free again.
+  Ref<Object> plane;           ///< The loose cart.
+  Ref<Object> plan1;           ///< The coupled one.
+  Ref<Object> coll;            ///< The zone.
+  Ref<Object> map, mapioc;     ///< Shown once the bike is free again.
   Ref<Object> cam1, indicate;  ///< Led the way to the cart.
   Ref<Object> brake, brake1;   ///< The control of the lone bike, and what takes its place.
 

@@ -21,8 +21,8 @@ struct Withdrawal {
   int fastOption = 0;  ///< 0 where fast cash is not offered.
 };
 const Withdrawal kWithdrawals[] = {
-    {5, 100, {1}, 2},  {6, 200, {1}},  {7, 250, {0, 1}},  {8, 300, {1}},
-    {9, 350, {0, 1}},  {10, 400, {1}}, {11, 500, {2}, 3}, {12, 550, {0, 2}},
+    {5, 100, {1}, 2}, {6, 200, {1}},  {7, 250, {0, 1}},  {8, 300, {1}},
+    {9, 350, {0, 1}}, {10, 400, {1}}, {11, 500, {2}, 3}, {12, 550, {0, 2}},
 };
 
 /// An empty row if none has that value.
@@ -44,11 +44,20 @@ int atmcard::amountOf(int level) { return withdrawalWith(&Withdrawal::level, lev
 Handlers atmcard::handlers() const {
   using Self = atmcard;
   static const Handler kTable[] = {
-      {"pincode", &Self::pincode}, {"clear", &Self::clear}, {"ok", &Self::ok},
-      {"cancle", &Self::cancle}, {"current", &Self::current}, {"fastcash", &Self::fastcash},
-      {"cashwithdraw", &Self::cashwithdraw}, {"fixamount", &Self::fixamount},
-      {"tovik", &Self::tovik}, {"tovik1", &Self::tovik1}, {"tovik2", &Self::tovik2},
-      {"final", &Self::final}, {"end", &Self::end}, {"ending", &Self::ending},
+      {"pincode", &Self::pincode},
+      {"clear", &Self::clear},
+      {"ok", &Self::ok},
+      {"cancle", &Self::cancle},
+      {"current", &Self::current},
+      {"fastcash", &Self::fastcash},
+      {"cashwithdraw", &Self::cashwithdraw},
+      {"fixamount", &Self::fixamount},
+      {"tovik", &Self::tovik},
+      {"tovik1", &Self::tovik1},
+      {"tovik2", &Self::tovik2},
+      {"final", &Self::final},
+      {"end", &Self::end},
+      {"ending", &Self::ending},
       {"free", &Self::free},
   };
   return kTable;

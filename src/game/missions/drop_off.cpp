@@ -70,7 +70,9 @@ void Drag2::startMove(int index) {
   const bool last = index + 1 == std::ssize(row->moves);
   Tween tween{.time = 1,
               .ease = index == 0 ? Ease::kOutBounce : Ease::kInBounce,
-              .onComplete = {object(), last ? "ending" : index == 0 ? "tovik1" : "onepoint"}};
+              .onComplete = {object(), last         ? "ending"
+                                       : index == 0 ? "tovik1"
+                                                    : "onepoint"}};
   const auto [axis, target] = row->moves[index];
   *std::array{&tween.x, &tween.y, &tween.z}[axis] = target;
   moveTo(*card, tween);

@@ -16,10 +16,20 @@ struct ArrowRow {
   int level, controlSet, firstCode, lastCode, target;
 };
 constexpr ArrowRow kArrowRows[] = {
-    {1, 1, kAnyCode, kAnyCode, 0}, {3, 1, kAnyCode, kAnyCode, 1}, {4, 1, kAnyCode, kAnyCode, 2},
-    {5, 1, 0, 0, 3}, {7, 1, 0, 0, 4}, {10, 1, 0, 0, 5},
-    {11, 1, 0, 0, 1}, {11, 1, 1, 1, 0}, {11, 2, 2, 9, 41}, {11, 2, 10, 10, 1},
-    {12, 1, 0, 0, 1}, {12, 1, 1, 1, 0}, {12, 2, 2, 11, 49}, {12, 2, 12, 12, 1},
+    {1, 1, kAnyCode, kAnyCode, 0},
+    {3, 1, kAnyCode, kAnyCode, 1},
+    {4, 1, kAnyCode, kAnyCode, 2},
+    {5, 1, 0, 0, 3},
+    {7, 1, 0, 0, 4},
+    {10, 1, 0, 0, 5},
+    {11, 1, 0, 0, 1},
+    {11, 1, 1, 1, 0},
+    {11, 2, 2, 9, 41},
+    {11, 2, 10, 10, 1},
+    {12, 1, 0, 0, 1},
+    {12, 1, 1, 1, 0},
+    {12, 2, 2, 11, 49},
+    {12, 2, 12, 12, 1},
 };
 
 }  // namespace

@@ -11,9 +11,9 @@ namespace {
 
 /// The notes that a level is paid with, in their order.
 std::span<const int> notesOf(int level) {
-  static const std::vector<int> kNotes[] = {
-      {0}, {1}, {1, 3}, {0, 1, 3}, {0}, {0, 1}, {1, 3}, {0, 1, 3}, {1, 3, 4}, {0, 1, 3, 4},
-      {0, 1, 3, 4, 5}, {2}};
+  static const std::vector<int> kNotes[] = {{0},       {1},          {1, 3},          {0, 1, 3},
+                                            {0},       {0, 1},       {1, 3},          {0, 1, 3},
+                                            {1, 3, 4}, {0, 1, 3, 4}, {0, 1, 3, 4, 5}, {2}};
   if (level < 1 || level > std::ssize(kNotes)) return {};
   return kNotes[level - 1];
 }

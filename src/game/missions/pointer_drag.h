@@ -34,7 +34,8 @@ class CounterDrag : public Draggable {
   static constexpr float kPlane = -191.4f;
 
  protected:
-  CounterDrag(float heldScale, Vec2 low, Vec2 high) : heldScale_(heldScale), low_(low), high_(high) {}
+  CounterDrag(float heldScale, Vec2 low, Vec2 high)
+      : heldScale_(heldScale), low_(low), high_(high) {}
 
   void dragTo(Vec3 wanted) override;
 

@@ -13,10 +13,10 @@ constexpr float kRidingSpeed = 2, kWheelSpin = 150, kTurnPerFrame = 0.8f;
 
 Handlers CapsuleManController1::handlers() const {
   using Self = CapsuleManController1;
-  static const Handler kTable[] = {{"movedown", &Self::movedown},   {"moveup", &Self::moveup},
-                                   {"leftdown", &Self::leftdown},   {"leftup", &Self::leftup},
-                                   {"rightdown", &Self::rightdown}, {"rightup", &Self::rightup},
-                                   {"stop", &Self::stop}};
+  static const Handler kTable[] = {
+      {"movedown", &Self::movedown}, {"moveup", &Self::moveup},       {"leftdown", &Self::leftdown},
+      {"leftup", &Self::leftup},     {"rightdown", &Self::rightdown}, {"rightup", &Self::rightup},
+      {"stop", &Self::stop}};
   return kTable;
 }
 

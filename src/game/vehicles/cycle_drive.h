@@ -7,7 +7,7 @@ namespace wf {
 /// Rides the ice-cream cycle by three buttons. It turns by the frame, and moves by the second.
 class CapsuleManController1 : public Component {
  public:
-  float speed = 0;   ///< Degrees a second at which the wheels spin in a turn.
+  float speed = 0;  ///< Degrees a second at which the wheels spin in a turn.
   bool move1 = false, left1 = false, right1 = false;  ///< The buttons that are held.
   bool stop1 = false;
   float speed1 = 0;  ///< Forward.

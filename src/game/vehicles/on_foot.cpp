@@ -63,7 +63,9 @@ void controlswitch::Sit() {
   leaveWalker();
   cam1->setActive(true);
   setControlsShown(controls,
-                   {.scaled = {kDrivingControls, 5}, .pads = {3, 4}, .switched = {kSeat, kFirstGoal, kMachineView}},
+                   {.scaled = {kDrivingControls, 5},
+                    .pads = {3, 4},
+                    .switched = {kSeat, kFirstGoal, kMachineView}},
                    true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "drive/bots/archery_bot.h"
 #include "drive/bots/driving_bot.h"
+#include "drive/bots/town_bots.h"
 
 namespace wf {
 
@@ -9,6 +10,7 @@ Bot botFor(std::string_view set) {
   static const std::map<std::string_view, Bot> kBots{
       {"archery", playArchery},
       {"parking", playDriving},
+      {"errands", playErrands},
   };
   const auto entry = kBots.find(set);
   return entry == kBots.end() ? nullptr : entry->second;

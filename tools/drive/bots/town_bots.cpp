@@ -77,7 +77,8 @@ Routine dragAcross(Hands& hands, Vec3 from, Vec3 to) {
 Routine playErrands(Hands& hands) {
   Chauffeur chauffeur(hands);
   for (;; co_await nextFrame()) {
-    const Ref<Object> reader = findObject("CardReader"), note = findTagged("cashpay"), load = findObject("Handle");
+    const Ref<Object> reader = findObject("CardReader"), note = findTagged("cashpay"),
+                      load = findObject("Handle");
     if (reader || note || load || findButton("Sit")) hands.liftAll();
     if (reader) {
       co_await useCashMachine(hands, reader->get<atmcard>());
@@ -87,7 +88,8 @@ Routine playErrands(Hands& hands) {
       co_await dragAcross(hands, load->position(), namedObject("Marker").position());
     } else if (findButton("Sit")) {
       co_await hands.press("Sit");
-    } else if (const Ref<Object> walker = findTagged("Player"); walker && game().i == kFirstControls) {
+    } else if (const Ref<Object> walker = findTagged("Player");
+               walker && game().i == kFirstControls) {
       stride(hands, *walker, 20);
     } else {
       chauffeur.followRoute();

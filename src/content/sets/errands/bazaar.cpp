@@ -15,7 +15,7 @@ namespace {
 
 using art::Land;
 
-constexpr Color kFlagstone = rgb(0xc9a47c), kPavement = rgb(0xf0d9ae), kMapBlock = rgb(0xe3c08a);
+constexpr Color kFlagstone = rgb(0xcdb38a), kPavement = rgb(0xf0d9ae), kMapBlock = rgb(0xe3c08a);
 constexpr float kKerb = 0.14f;
 constexpr float kOutskirts = 74;  ///< The outer blocks reach this far east and west.
 constexpr float kFrontRoom = 13;  ///< Kept for a landmark at the head of its block.
@@ -53,7 +53,9 @@ class Builder {
     slab.block({}, {size.x, kKerb, size.z}, topped(shade(kPavement, 0.8f), kPavement));
     scenery_.place(slab.build(), centre);
     map_.patch(centre + kUp, {size.x, size.z}, kMapBlock);
-    root_.addChild("Block", centre).add<BoxCollider>(size + Vec3(-1, outer ? 7 : 2, -1), kUp).friction = 0.1f;
+    root_.addChild("Block", centre)
+        .add<BoxCollider>(size + Vec3(-1, outer ? 7 : 2, -1), kUp)
+        .friction = 0.1f;
 
     if (size.x > size.z && outer) return row(centre, kRight, size.x, size.z, outer);
     const int rows = outer ? 1 : std::max(1, static_cast<int>(size.x / 11));
@@ -111,7 +113,8 @@ class Builder {
   art::Scenery& scenery_;
   MeshBuilder map_;
   std::vector<MeshPtr> houses_, stalls_;
-  std::vector<MeshPtr> wares_{art::clayPot(0), art::basket(art::kSaffron), art::sack(), art::clayPot(1)};
+  std::vector<MeshPtr> wares_{art::clayPot(0), art::basket(art::kSaffron), art::sack(),
+                              art::clayPot(1)};
   MeshPtr palm_ = art::palm(0);
   int turn_ = 0;
 };
@@ -140,8 +143,11 @@ void pave(Object& root, art::Scenery& scenery) {
   std::vector<Road> roads;
   for (const Street& lane : lanes()) {
     const Vec3 reach = lane.direction() * 6.f;
-    roads.push_back({.line = {{lane.from - reach, lane.to + reach}}, .width = lane.width,
-                     .pavement = 0, .marked = false, .surface = kFlagstone});
+    roads.push_back({.line = {{lane.from - reach, lane.to + reach}},
+                     .width = lane.width,
+                     .pavement = 0,
+                     .marked = false,
+                     .surface = kFlagstone});
     const Polyline& line = roads.back().line;
     MeshBuilder stones;
     stones.jitter = 0.09f;
@@ -184,7 +190,8 @@ void addLandmarks(Object& root, art::Scenery& scenery) {
   addShopSign(root, "Cash Machine", kAtCashMachine + Vec3(0, 3.9f, 2.5f), 180, art::kAzure, 5);
   scenery.place(art::domedHall(), kAtOffice - kForward * 9.5f);
   addShopSign(root, "Market Office", kAtOffice + Vec3(0, 5, -3.6f), 0, art::kScarlet);
-  for (const Vec3 tower : {Vec3(-80, 0, 0), {82, 0, 4}, {2, 0, 114}, {28, 0, -90}, {-50, 0, 112}}) {
+  for (const Vec3& tower :
+       {Vec3(-80, 0, 0), {82, 0, 4}, {2, 0, 114}, {28, 0, -90}, {-50, 0, 112}}) {
     scenery.place(art::minaret(tower.x < 0 ? art::kAzure : art::kTeal), tower, 0, 1.8f);
   }
   scenery.place(art::domedHall(art::kBrass), {92, 0, -14}, -90, 2);
@@ -217,12 +224,16 @@ const StreetPlan& lanes() {
     for (std::size_t band = 0; band < kCrossStreets.size(); ++band) {
       const Strip& cross = kCrossStreets[band];
       const std::vector<Strip>& joined = kLanes[std::min(band, kLanes.size() - 1)];
-      plan.push_back({{joined.front().middle, 0, cross.middle}, {joined.back().middle, 0, cross.middle}, cross.width});
+      plan.push_back({{joined.front().middle, 0, cross.middle},
+                      {joined.back().middle, 0, cross.middle},
+                      cross.width});
       if (band == kLanes.size()) break;
       for (const Strip& lane : joined) {
         // A lane that carries straight on from the last band is one street with it.
-        const Vec3 from(lane.middle, 0, cross.middle), to(lane.middle, 0, kCrossStreets[band + 1].middle);
-        const auto before = std::ranges::find_if(plan, [&](const Street& it) { return it.to == from && it.from.x == from.x; });
+        const Vec3 from(lane.middle, 0, cross.middle),
+            to(lane.middle, 0, kCrossStreets[band + 1].middle);
+        const auto before = std::ranges::find_if(
+            plan, [&](const Street& it) { return it.to == from && it.from.x == from.x; });
         before == plan.end() ? plan.push_back({from, to, lane.width}) : void(before->to = to);
       }
     }

@@ -54,7 +54,8 @@ void buildReader(Object& stage, atmcard& machine) {
   Object& lamp = ui::picture(front, ui::skin::pill(), {0, 0.42f}, {1, 0.2f}).object();
   lamp.add<BlinkEffect>().mate = lamp;
   machine.text[atmcard::kBlinkingPrompt] = lamp;
-  machine.text[atmcard::kNoCardSign] = addDragHint(stage, kCardAt + Vec2(0, 1.2f), mouth - Vec2(0, 0.5f));
+  machine.text[atmcard::kNoCardSign] =
+      addDragHint(stage, kCardAt + Vec2(0, 1.2f), mouth - Vec2(0, 0.5f));
 }
 
 /// The notes and the receipt, which wait behind the casing above their slots.
@@ -63,15 +64,18 @@ void buildTrays(Object& overlay, atmcard& machine) {
   machine.money = ui::group(ui::group(overlay, "CashTray", {kCashX, kTrayHeight + 0.95f}), "Money");
   for (const int value : kFastCash) {
     const float fan = value == kFastCash[0] ? 1 : 0;
-    machine.cash.push_back(ui::group(*machine.money, "Bundle", {0.12f * fan, -0.45f * fan}).setActive(false));
+    machine.cash.push_back(
+        ui::group(*machine.money, "Bundle", {0.12f * fan, -0.45f * fan}).setActive(false));
     drawNote(*machine.cash.back(), value, 2.2f);
   }
-  machine.paper = ui::group(ui::group(overlay, "PaperTray", {kPaperX, kTrayHeight + 0.62f}), "Receipt");
+  machine.paper =
+      ui::group(ui::group(overlay, "PaperTray", {kPaperX, kTrayHeight + 0.62f}), "Receipt");
   ui::picture(*machine.paper, nullptr, {}, {0.9f, 1.24f});
   for (const float y : {0.3f, 0.12f, -0.06f, -0.38f}) {
     ui::picture(*machine.paper, nullptr, {0, y}, {0.62f, 0.05f}, ui::kGrey);
   }
-  ui::picture(overlay, nullptr, {kDisplayAt.x, kTrayHeight + 1}, {kDisplaySize.x + 0.2f, 2}, kCasing);
+  ui::picture(overlay, nullptr, {kDisplayAt.x, kTrayHeight + 1}, {kDisplaySize.x + 0.2f, 2},
+              kCasing);
   addSlot(overlay, {kCashX, kTrayHeight}, 2.6f);
   addSlot(overlay, {kPaperX, kTrayHeight}, 1.25f);
 }
@@ -86,7 +90,8 @@ void buildKeypad(Object& overlay, atmcard& machine) {
     Object& object = ui::group(pad, "Key", Vec2(cell.x - 1, -cell.y) * kPitch);
     object.add<Sprite>(ui::skin::card(color), size - 0.06f);
     ui::label(object, text, {0, 0.03f}, 0.42f, size.x - 0.22f).outline = shade(color, 0.45f);
-    ui::pressable(object, size, {machine.object(), std::move(handler), item}).buttonDownSound = sounds::beep();
+    ui::pressable(object, size, {machine.object(), std::move(handler), item}).buttonDownSound =
+        sounds::beep();
     object.get<TouchArea>().size = size;
     return object;
   };
@@ -117,7 +122,8 @@ class Display {
   static Text& line(Object& page, std::string_view text, float y, float size = 0.34f) {
     return ui::label(page, text, {0, y}, size, kDisplaySize.x - 0.3f);
   }
-  void choice(Object& page, std::string_view text, Vec2 at, float width, std::string handler, int item = 0) {
+  void choice(Object& page, std::string_view text, Vec2 at, float width, std::string handler,
+              int item = 0) {
     ui::textButton(page, text, at, {machine_.object(), std::move(handler), item}, ui::kBlue, width);
   }
   Object& warning(std::string_view text) {
@@ -144,7 +150,8 @@ void buildLogIn(Display& display, atmcard& machine) {
     machine.stars.push_back(ui::icon(pin, icons::star(), at, 0.62f).object().setActive(false));
   }
   Display::line(pin, "Any four digits, then OK", -1.05f);
-  display.choice(display.page(atmcard::kAccountScreen, "Choose an account"), "Current", {0, -0.1f}, 3.2f, "current");
+  display.choice(display.page(atmcard::kAccountScreen, "Choose an account"), "Current", {0, -0.1f},
+                 3.2f, "current");
 }
 
 void buildTransactions(Display& display, atmcard& machine) {
@@ -154,7 +161,8 @@ void buildTransactions(Display& display, atmcard& machine) {
 
   Object& options = display.page(atmcard::kFastCashScreen, "Fast Cash");
   for (int i = 0; i < std::ssize(kFastCash); ++i) {
-    display.choice(options, fmt::format("${}", kFastCash[i]), {i % 2 ? 0.98f : -0.98f, 0.42f - i / 2}, 1.85f, "fixamount", i + 1);
+    display.choice(options, fmt::format("${}", kFastCash[i]),
+                   {i % 2 ? 0.98f : -0.98f, 0.42f - i / 2}, 1.85f, "fixamount", i + 1);
   }
   machine.amounttext1 = Display::line(options, "", -1.34f, 0.3f);
   machine.teximag = machine.amounttext1->object().setActive(false);

@@ -47,8 +47,13 @@ void drawNote(Object& parent, int value, float width) {
 Object& addSparkle(Object& parent, Vec2 at) {
   Object& sparkle = ui::group(parent, "Sparkle", at, -2);
   sparkle.add<AudioSource>(sounds::coin());
-  const Emitter gold{.shape = SpeckShape::kFlake, .burst = 36, .life = {0.6f, 1}, .speed = {3, 7},
-                     .size = {0.16f, 0.3f}, .spread = 70, .gravity = 9,
+  const Emitter gold{.shape = SpeckShape::kFlake,
+                     .burst = 36,
+                     .life = {0.6f, 1},
+                     .speed = {3, 7},
+                     .size = {0.16f, 0.3f},
+                     .spread = 70,
+                     .gravity = 9,
                      .colors = {ui::kGold, ui::kOrange, kWhite}};
   sparkle.add<ParticleSystem>(std::vector{gold}).playsAutomatically = false;
   return sparkle;

@@ -5,6 +5,7 @@
 #include "content/sets/errands/bazaar.h"
 #include "content/sound/sounds.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
 #include "game/missions/drop_off.h"
@@ -23,7 +24,8 @@ constexpr std::array kFruits{0xff8a1c, 0xe0372e, 0x9bd233, 0xffd83a, 0x8f45b8};
 
 template <class... Pulse>
 MarkerPulse& addPulse(Object& marker, int index) {
-  return *std::array{+[](Object& it) -> MarkerPulse* { return &it.add<Pulse>(); }...}[index](marker);
+  return *std::array{+[](Object& it) -> MarkerPulse* { return &it.add<Pulse>(); }...}[index](
+      marker);
 }
 
 /// A ring round the place for the load. It rests a little smaller than its pulse makes it.
@@ -32,7 +34,9 @@ Object& addMarker(Object& stop, Vec3 place, int step) {
   const bool late = game().i_CurrentLevel == 4 && step == 3;
   const int index = game().i_CurrentLevel == 4 && step <= 3 ? (step + 1) % 4 : step;
   Object& marker = stop.addChild("Marker", place);
-  MarkerPulse& pulse = addPulse<scale, scale1, scale2, scale3, scale4, scale5, scale6, scale7, scale8, scale9>(marker, index);
+  MarkerPulse& pulse =
+      addPulse<scale, scale1, scale2, scale3, scale4, scale5, scale6, scale7, scale8, scale9>(
+          marker, index);
   pulse.setEnabled(!late);
   const Vec3 rest = *(late ? pulse.targetAtStep(step) : pulse.targetAtStart()) / 1.2f;
   MeshBuilder b;
@@ -41,25 +45,27 @@ Object& addMarker(Object& stop, Vec3 place, int step) {
   return marker;
 }
 
-/// A speech bubble that a tap sends away.
-void addGreeting(Object& parent, Vec3 place) {
-  Object& bubble = parent.addChild("Greeting", place).setTag("Ok");
+/// A tip that a tap sends away.
+void addTip(Object& parent, Vec3 place) {
+  Object& bubble = parent.addChild("Tip", place).setTag("Ok");
   bubble.add<BoxCollider>(Vec3(1.9f, 0.6f, 0.1f)).trigger = true;
   bubble.add<BillBoard>();
   bubble.add<buttoncode>();
   Object& face = bubble.addChild("Face").setLocalScale(0.5f);
   ui::picture(face, ui::skin::rounded(), {}, {3.8f, 1.1f});
-  ui::paragraph(face, "At last! Put it down by me.", {-0.5f, 0}, {2.5f, 0.9f}, 0.34f);
+  ui::paragraph(face, "The ring shows where it goes.", {-0.5f, 0}, {2.5f, 0.9f}, 0.34f);
   ui::picture(face, ui::skin::button(ui::kGreen), {1.25f, 0}, {1, 0.7f});
   ui::label(face, "OK", {1.25f, 0.03f});
-  for (Ref<Widget> widget : face.findBelow<Widget>()) widget->sortingOrder = widget->serial() - face.serial();
+  for (Ref<Widget> widget : face.findBelow<Widget>())
+    widget->sortingOrder = widget->serial() - face.serial();
 }
 
 /// One drop-off as it stands in the world.
 struct Site {
   explicit Site(const DropOff& row)
       : row(row), place(flat(inWorld(row.position()))), ahead(headingVector(row.yaw)) {
-    const Street& lane = *std::ranges::find_if(lanes(), [&](const Street& it) { return it.holds(place); });
+    const Street& lane =
+        *std::ranges::find_if(lanes(), [&](const Street& it) { return it.holds(place); });
     const Vec3 right = glm::cross(kUp, ahead);
     kerbward = glm::dot(place - lane.nearest(place), right) < -0.5f ? -right : right;
     // A load that is lifted first comes down on a table.
@@ -76,7 +82,8 @@ Object& addLoad(Site& site, const Object& crate) {
   site.landing += site.ahead * glm::dot(aboard - site.place, site.ahead);
   Vec3 end;
   for (const auto& [axis, target] : site.row.moves) end[axis] = target;
-  return addModel(makeObject("LoadFrame", site.landing - end), "Load", crate.get<MeshRenderer>().mesh)
+  return addModel(makeObject("LoadFrame", site.landing - end), "Load",
+                  crate.get<MeshRenderer>().mesh)
       .setPosition(aboard)
       .setEuler({0, site.row.yaw, 0})
       .setActive(false);
@@ -85,7 +92,8 @@ Object& addLoad(Site& site, const Object& crate) {
 Object& addCustomer(const Site& site, int step) {
   Object& shop = makeObject("Customer");
   MeshBuilder b;
-  b.block({}, {0.85f, site.landing.y, 0.85f}, topped(art::kDarkWood, art::cycled(art::kDyes, step)));
+  b.block({}, {0.85f, site.landing.y, 0.85f},
+          topped(art::kDarkWood, art::cycled(art::kDyes, step)));
   addModel(shop, "Stand", b.build(), flat(site.landing));
   return addTownsperson(shop, art::outfitOf(art::Land::kDesert, step + game().i_CurrentLevel),
                         flat(site.landing) + site.ahead * 1.3f + site.kerbward * 0.2f,
@@ -101,12 +109,14 @@ Drag2& addUnloading(Object& stop, Site site, Object& crate, int step) {
                site.place + site.kerbward * 0.8f + kUp * 0.8f, -1);
 
   Object& parked = stop.addChild("Parked").setActive(false);
-  Object& handle = parked.addChild("Handle", load.position() + kUp * 0.2f);
-  handle.add<BoxCollider>(Vec3(1.5f));
+  // It wraps the whole van, whose own collider would take the finger.
+  Object& handle = parked.addChild("Handle", site.place + kUp).setLocalEuler({0, site.row.yaw, 0});
+  handle.add<BoxCollider>(Vec3(2, 2.6f, 3.8f));
   handle.add<AudioSource>(sounds::whoosh());
-  addGuideArrow(parked, "Slide", load.position() + kUp * 0.85f, 0.5f).lookAt(load.position() + kUp * 0.85f + site.kerbward);
+  addGuideArrow(parked, "Slide", load.position() + kUp * 0.85f, 0.5f)
+      .lookAt(load.position() + kUp * 0.85f + site.kerbward);
   addCaption(addOverlay(parked), "Drag the marked crate off the van");
-  if (step == 0) addGreeting(parked, customer.position() + site.kerbward * 1.4f + kUp * 2.f);
+  if (step == 0) addTip(parked, site.place - site.kerbward * 1.9f + kUp * 1.5f);
 
   auto& drag = handle.add<Drag2>();
   drag.card = load;
@@ -144,7 +154,8 @@ Round buildRound(Object& van, const DrivingRig& rig, Object& spare) {
   Refs<Drag2> drags;
   for (int step = 0; step < count; ++step) {
     const Site site(rows[step]);
-    Object& crate = addModel(*van.get<Vehicle>().body, "Crate", art::fruitCrate(rgb(art::cycled(kFruits, step))),
+    Object& crate = addModel(*van.get<Vehicle>().body, "Crate",
+                             art::fruitCrate(rgb(art::cycled(kFruits, step))),
                              art::kVanBed + art::crateSlot(count - 1 - step));
     drags.push_back(addUnloading(addStop("Point", site.place, ui::kGold), site, crate, step));
     from = site.place;

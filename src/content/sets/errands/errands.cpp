@@ -41,16 +41,19 @@ constexpr std::array<Errand, kLevels> kErrands{{
 }};
 
 constexpr const char* kHowToPlay =
-    "Walk to the van and Sit. Follow the blue trail to each beacon and drag the crate off.\n"
+    "Walk to the van and Sit. Follow the blue trail and drag each crate off.\n"
     "Keys: arrows or WASD walk and drive, Enter sits, Shift brakes.";
 
-const VehicleSpec kVan{.model = art::marketVan,
-                       .paint = art::kTeal,
-                       .mass = 800,
-                       .handling = {.topSpeed = 17, .acceleration = 8, .lock = 40, .cornering = 13},
-                       .grip = 2.4f,
-                       .enginePitch = 1.35f};
-const art::Outfit kCourier{.garment = art::Garment::kDungarees, .top = art::kCloth, .bottom = art::kAzure,
+const VehicleSpec kVan{
+    .model = art::marketVan,
+    .paint = art::kTeal,
+    .mass = 800,
+    .handling = {.topSpeed = 19, .acceleration = 9, .braking = 16, .lock = 40, .cornering = 13},
+    .grip = 2.4f,
+    .enginePitch = 1.35f};
+const art::Outfit kCourier{.garment = art::Garment::kDungarees,
+                           .top = art::kCloth,
+                           .bottom = art::kAzure,
                            .hat = art::Hat::kCap};
 
 bool needsCash() { return game().i_CurrentLevel >= kFirstCashLevel; }
@@ -58,16 +61,20 @@ bool needsCash() { return game().i_CurrentLevel >= kFirstCashLevel; }
 GameplayKit buildKit() {
   const int level = game().i_CurrentLevel;
   const Errand& errand = kErrands.at(level - 1);
-  const GameplayKit kit =
-      buildGameplayKit({.goal = std::string(errand.goal), .howToPlay = kHowToPlay, .hasRows = true});
+  const GameplayKit kit = buildGameplayKit(
+      {.goal = std::string(errand.goal), .howToPlay = kHowToPlay, .hasRows = true});
   kit.controller.skyboxes.assign(kEnvironments, art::paletteOf(errand.light).sky);
   kit.controller.object().add<ProgressReset>();
 
   const int tiles = needsCash() ? 3 : 2;
   const auto dollars = [](int amount) { return fmt::format("${}", amount); };
-  if (needsCash()) addBriefingTile(kit, 0, tiles, icons::coin(), "Draw").setText(dollars(atmcard::amountOf(level)));
-  addBriefingTile(kit, tiles - 2, tiles, icons::crate(), "Deliver").setText(std::to_string(dropOffsOf(level).size()));
-  addBriefingTile(kit, tiles - 1, tiles, icons::flag(), "Pay").setText(dollars(recipt::billOf(level)));
+  if (needsCash())
+    addBriefingTile(kit, 0, tiles, icons::coin(), "Draw")
+        .setText(dollars(atmcard::amountOf(level)));
+  addBriefingTile(kit, tiles - 2, tiles, icons::crate(), "Deliver")
+      .setText(std::to_string(dropOffsOf(level).size()));
+  addBriefingTile(kit, tiles - 1, tiles, icons::flag(), "Pay")
+      .setText(dollars(recipt::billOf(level)));
   return kit;
 }
 
@@ -76,7 +83,8 @@ Object& addVan() {
   const bool westward = inWorld(dropOffsOf(game().i_CurrentLevel).front().position()).x < 12;
   Object& plan = makeObject("Plan", inWorld({})).setLocalScale(kPlanScale);
   Object& van = plan.addChild("Van").setLocalScale(1 / kPlanScale);
-  van.setPosition(westward ? Vec3(25, 0, -3) : Vec3(5, 0, -3)).setEuler({0, westward ? -90 : 90, 0});
+  van.setPosition(westward ? Vec3(25, 0, -3) : Vec3(5, 0, -3))
+      .setEuler({0, westward ? -90 : 90, 0});
   return fitVehicle(van, kVan);
 }
 
@@ -99,7 +107,8 @@ void addRouteArrow(const Object& walker, const Object& van, const Round& round, 
   auto& points = arrow.add<ArrowLookAt>().point;
   points.assign(ArrowLookAt::kTargets, atVan);
   const auto aim = [&](int controlSet, int code, Ref<Object> target) {
-    if (const auto entry = ArrowLookAt::targetFor(game().i_CurrentLevel, controlSet, code)) points[*entry] = target;
+    if (const auto entry = ArrowLookAt::targetFor(game().i_CurrentLevel, controlSet, code))
+      points[*entry] = target;
   };
   aim(kFirstControls, 0, firstCall);
   const int drops = round.targets.count() - 1;
@@ -141,12 +150,13 @@ void buildOnFoot(const DrivingRig& rig, Object& van, const Round& round, Object&
   Object& onFoot = makeObject("OnFoot");
   Object& controls = ui::group(*rig.panel.parent(), "WalkingControls");
   const Vec3 parked = flat(van.position());
-  const Vec3 start = needsCash() ? Vec3(13, 0, -6) : parked - van.forward() * 13.f + kForward * 5.f;
+  const Vec3 start = needsCash() ? Vec3(14, 0, -1) : parked - van.forward() * 13.f + kForward * 5.f;
   Object& walker = addWalker(onFoot, controls, start, needsCash() ? kAtCashMachine : parked);
   Object& atVan = addCallingPoint(onFoot, "AtVan", "MissionCollider", parked, 3);
   markWay(atVan, {{{needsCash() ? kAtCashMachine : start, parked}}}, 0.6f);
 
-  Object& seat = addModel(*van.get<Vehicle>().body, "Driver", art::figureMesh(kCourier, art::seatedPose()), art::kVanDriver);
+  Object& seat = addModel(*van.get<Vehicle>().body, "Driver",
+                          art::figureMesh(kCourier, art::seatedPose()), art::kVanDriver);
   seat.setActive(false).add<DriverSeat>(van);
   seat.add<ErrandRound>();
 
@@ -161,12 +171,14 @@ void buildOnFoot(const DrivingRig& rig, Object& van, const Round& round, Object&
   change.controls[controlswitch::kVehicle] = change.controls[controlswitch::kSecondBody] = van;
   change.controls[controlswitch::kFirstGoal] = round.stops.front();
   change.controls[controlswitch::kSeat] = seat;
-  addRouteArrow(walker, van, round, atVan, needsCash() ? addCashCall(onFoot, change, atVan, spare) : atVan);
+  addRouteArrow(walker, van, round, atVan,
+                needsCash() ? addCashCall(onFoot, change, atVan, spare) : atVan);
 }
 
 void addCrateCounter(const GameplayKit& kit) {
   Text& crates = ui::counter(kit.counters, "Crates", icons::crate(), {});
-  crates.object().add<ui::Refresher>([&crates] { crates.setText(std::to_string(findAllNamed("Crate").size())); });
+  crates.object().add<ui::Refresher>(
+      [&crates] { crates.setText(std::to_string(findAllNamed("Crate").size())); });
 }
 
 }  // namespace
