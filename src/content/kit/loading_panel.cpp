@@ -27,6 +27,7 @@ ArtPtr spinner() {
 Object& loadingPanel(std::string_view tip) {
   Object& panel = blocker(root(), "Loading", 1, depth::kLoading);
   panel.get<Image>().color = rgb(0x1f78d1);
+  panel.add<loading1>();
   constexpr Vec2 kCentre{0, 0.6f};
   picture(panel, skin::rays(), kCentre, Vec2(17), rgb(0x7fd4ff, 0.5f)).object().add<Rotation>();
   icon(panel, spinner(), kCentre, 3).object().add<loadingrota>();

@@ -11,6 +11,7 @@
 #include "content/sets/archery/archery_set.h"
 #include "content/sets/errands/errands.h"
 #include "content/sets/parking/parking.h"
+#include "content/sets/race/race.h"
 #include "content/sets/workshop/workshop.h"
 #include "game/state/game_manager.h"
 #include "game/state/progress.h"
@@ -50,6 +51,13 @@ std::span<const MissionSet> missionSets() {
                      },
                  .buildGameplay = errands::buildGameplay,
                  .icon = icons::crate},
+      MissionSet{.name = "race",
+                 .title = "Bike races",
+                 .blurb = "Three tracks, seven rivals. Finish first!",
+                 .levels = race::kLevels,
+                 .buildSelection = race::buildSelection,
+                 .buildGameplay = race::buildGameplay,
+                 .icon = icons::bicycle},
       MissionSet{.name = "workshop",
                  .levels = workshop::exhibitCount(),
                  .buildGameplay = workshop::buildGameplay},

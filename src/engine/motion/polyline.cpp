@@ -71,6 +71,12 @@ Vec3 Polyline::beside(float distance, float right) const {
   return at(distance) + glm::cross(kUp, along) * right;
 }
 
+Polyline Polyline::shifted(float right) const {
+  std::vector<Vec3> points;
+  for (const float distance : distances_) points.push_back(beside(distance, right));
+  return {points, 0, closed_};
+}
+
 float Polyline::nearest(Vec3 point, float from, float to) const {
   float best = from;
   for (float start = from; start < to;) {

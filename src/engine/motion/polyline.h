@@ -24,6 +24,8 @@ class Polyline {
   Vec3 directionAt(float distance) const;
   /// The point that far along and that far to the right of the line.
   Vec3 beside(float distance, float right) const;
+  /// The line that runs that far to the right of this one.
+  Polyline shifted(float right) const;
   /// The distance, between `from` and `to`, at which the line passes nearest to a point.
   float nearest(Vec3 point, float from, float to) const;
   float nearest(Vec3 point) const { return nearest(point, 0, length()); }

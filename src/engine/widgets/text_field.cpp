@@ -6,10 +6,7 @@
 namespace wf {
 
 void TextField::type(std::string_view characters) {
-  for (const char byte : characters) {
-    if (static_cast<unsigned char>(byte) >= ' ') text += byte;
-  }
-  while (!text.empty() && std::ssize(decodeUtf8(text)) > longest) popCharacter(text);
+  text = oneLine(text.append(characters), longest);
 }
 
 void TextField::erase() { popCharacter(text); }

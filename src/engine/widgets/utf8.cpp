@@ -41,4 +41,15 @@ void popCharacter(std::string& text) {
   if (!text.empty()) text.pop_back();
 }
 
+std::string oneLine(std::string_view text, int longest) {
+  constexpr int kMostBytes = 4;  // Of a character.
+  std::string line;
+  for (const char byte : text) {
+    if (std::ssize(line) == kMostBytes * longest) break;
+    if (static_cast<unsigned char>(byte) >= ' ') line += byte;
+  }
+  while (std::ssize(decodeUtf8(line)) > longest) popCharacter(line);
+  return line;
+}
+
 }  // namespace wf

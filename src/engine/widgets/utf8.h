@@ -11,5 +11,7 @@ inline constexpr char32_t kReplacementCharacter = 0xfffd;
 std::u32string decodeUtf8(std::string_view text);
 /// Removes the last character, however many bytes it has.
 void popCharacter(std::string& text);
+/// The text without its control characters, cut off after `longest` characters.
+std::string oneLine(std::string_view text, int longest);
 
 }  // namespace wf

@@ -27,6 +27,9 @@ struct loadingrota : TweenLoop {
   loadingrota() : TweenLoop(rotateTo, spin(kAxisZ, -1080, 100)) {}
 };
 
+/// Marks a loading panel.
+struct loading1 : Component {};
+
 /// Nudges its object to and fro in the plane z = 0.
 class Nudge : public Component {
  public:

@@ -29,6 +29,8 @@ struct GameManager {
   static GameManager& Instance() { return service<GameManager>(); }
 
   bool isEndless() const { return i_CurrentLevel > kLastTimedLevel; }
+  /// The level is under way and undecided, and no dialog is up.
+  bool inPlay() const { return b_IsTimeEnable && !pause && !gameover && !gamewin; }
 
   // What the player chose in the front end.
   bool backlevel = false;   ///< Go back from the level carousel to the environments.

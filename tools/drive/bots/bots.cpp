@@ -11,6 +11,7 @@ Bot botFor(std::string_view set) {
       {"archery", playArchery},
       {"parking", playDriving},
       {"errands", playErrands},
+      {"race", playDriving},
   };
   const auto entry = kBots.find(set);
   return entry == kBots.end() ? nullptr : entry->second;
