@@ -38,7 +38,7 @@ double peakMiB() {
 }
 
 void Level(benchmark::State& state, const DriveOptions& level) {
-  // By way of the menu, so that the memory is that of a real session.
+  // By way of the menu, so that the memory is that of a real run.
   Driver driver;
   driver.host().draw();
   const double beforeLoad = wallMs();

@@ -60,7 +60,9 @@ TEST_P(Endless, PaysAGoodShotAndCleansUpAfterItself) {
   const int objects = world().objectCount();
   EXPECT_NEAR(game().timer, 60, 0.2);
 
+  driver->press("PauseBtnUp");
   driver->autoplay(150);
+  EXPECT_FALSE(findObject("Melons"));
   EXPECT_THAT(dialogsOnScreen(), IsEmpty());
   EXPECT_GT(game().arrowcount, 20);
   EXPECT_LT(world().objectCount(), objects + 25);

@@ -8,11 +8,13 @@
 #include "engine/scene/world.h"
 #include "engine/services/preferences.h"
 #include "game/level/level_table.h"
+#include "game/state/progress.h"
 
 namespace wf {
 namespace {
 
 constexpr std::string_view kCloseAd = "closeAd";
+constexpr int kMostAds = 8;  ///< In a row.
 
 /// Leaves the game state as the menus do on the way into a level.
 void chooseLevel(const DriveOptions& options) {
@@ -42,6 +44,8 @@ void Driver::enter(const DriveOptions& options) {
   const MissionSet* set = findMissionSet(options.set);
   if (!set) throw DriveError(fmt::format("there is no set \"{}\"", options.set));
   if (options.level) {
+    chooseSet(missionSets().front());
+    LockInApps::lockOnce();
     chooseSet(*set);
     chooseLevel(options);
     ensureAds();
@@ -124,7 +128,10 @@ void Driver::autoplay(float realSeconds) {
            outcomeHasArrived();
   });
   const bool inTime = gameTime().realNow < end;
-  while (inTime && findButton(kCloseAd)) press(kCloseAd);
+  for (int tries = 0; inTime && findButton(kCloseAd); ++tries) {
+    if (tries == kMostAds) throw DriveError("an ad cannot be closed");
+    press(kCloseAd);
+  }
 }
 
 Routine Driver::playLevel() {

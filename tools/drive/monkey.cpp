@@ -44,8 +44,7 @@ class Monkey {
   }
   ~Monkey() {
     driver_.afterFrame = {};
-    driver_.hands.liftAll();
-    for (const Key key : kKeys) input().post(KeyEvent{key, false});
+    letGo();
   }
 
   void act() {
@@ -108,7 +107,13 @@ class Monkey {
   void idle() { driver_.wait(random_.chance(0.05f) ? 150 : random_.between(1, 8)); }
 
   void letTheBotPlay() {
+    letGo();
     if (inLevel() && botFor(currentSet().name)) driver_.autoplay(random_.between(1, 25));
+  }
+
+  void letGo() {
+    driver_.hands.liftAll();
+    for (const Key key : kKeys) input().post(KeyEvent{key, false});
   }
 
   void watch() {

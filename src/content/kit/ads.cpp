@@ -67,7 +67,7 @@ class LateEntrance : public Component {
 
  private:
   Routine enter() {
-    constexpr float kSeconds = 1;
+    constexpr float kSeconds = 0.8f;
     const Refs<Widget> pictures = object().findBelow<Widget>();
     if (game().gameover) {
       for (Ref<Widget> picture : pictures) picture->setEnabled(false);

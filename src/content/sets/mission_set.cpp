@@ -13,6 +13,8 @@
 #include "content/sets/parking/parking.h"
 #include "content/sets/race/race.h"
 #include "content/sets/workshop/workshop.h"
+#include "engine/scene/world.h"
+#include "game/scenery/shader_inputs.h"
 #include "game/state/game_manager.h"
 #include "game/state/progress.h"
 
@@ -78,6 +80,7 @@ void chooseSet(const MissionSet& set) {
 }
 
 void buildScene(int index) {
+  makeObject("Clouds").add<CloudLayer>();
   if (index == kMenuScene) buildMenuScene();
   if (index == kSelectionScene && currentSet().buildSelection) currentSet().buildSelection();
   // Next leads to scene 1 in every set, so one without a way in of its own gets the plainest.

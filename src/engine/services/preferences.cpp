@@ -102,7 +102,10 @@ class Preferences::Store {
 };
 
 Preferences::Preferences() = default;
-Preferences::~Preferences() { commit(); }
+
+Preferences::~Preferences() {
+  if (std::uncaught_exceptions() == 0) commit();  // Else the frame was broken off halfway.
+}
 
 void Preferences::open(const fs::path& folder) {
   const fs::path file = folder / "preferences.db";

@@ -32,12 +32,12 @@ void show(Object& object, const Motion& motion, float fraction) {
   const float weight = eased(motion.request.ease, motion.backwards ? 1 - fraction : fraction);
   Vec3 value = weight == 1 ? motion.to : motion.from + (motion.to - motion.from) * weight;
   const bool local = motion.request.space == Space::kLocal;
+  // Angles in the world are worked out afresh and may come back as another triple.
+  if (local || motion.kind != Kind::kRotate)
+    value = glm::mix(read(object, motion), value, motion.axes);
   if (motion.kind == Kind::kRotate) {
     local ? object.setLocalEuler(value) : object.setEuler(value);
-    return;
-  }
-  value = glm::mix(read(object, motion), value, motion.axes);
-  if (motion.kind == Kind::kScale) {
+  } else if (motion.kind == Kind::kScale) {
     object.setLocalScale(value);
   } else {
     local ? object.setLocalPosition(value) : object.setPosition(value);
@@ -72,7 +72,10 @@ class Tweener : public Component {
 
  private:
   void begin(Motion& motion) {
-    for (Motion& other : motions) other.over |= other.begun && other.kind == motion.kind;
+    // It takes over from whatever runs, and from what was asked for earlier and still waits.
+    for (Motion& other : motions) {
+      other.over |= other.kind == motion.kind && (other.begun || &other < &motion);
+    }
     motion.begun = true;
 
     const Tween& request = motion.request;

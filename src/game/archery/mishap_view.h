@@ -18,7 +18,7 @@ class MishapView : public Component {
   }
 
  private:
-  static constexpr float kSeconds = 0.9f;
+  static constexpr float kSeconds = 0.6f;
 };
 
 }  // namespace wf

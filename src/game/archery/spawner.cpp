@@ -34,7 +34,7 @@ void addenemy::addobj() {
     if (throwing) {
       throwTarget(from);
     } else {
-      spawn(projet[kKinds + no], from.position(), from.rotation());
+      pro[kKinds + no] = spawn(projet[kKinds + no], from.position(), from.rotation());
     }
   }
   callLater(throwing ? kThrowInterval : kBalloonInterval, &addenemy::addobj);

@@ -22,9 +22,9 @@ class addenemy : public Component {
  private:
   void throwTarget(const Object& from);
 
-  std::array<Ref<Object>, kKinds> pro;  ///< The last one thrown of each kind.
-  int no = 0;                           ///< The kind drawn.
-  int no1 = 0;                          ///< The side drawn.
+  std::array<Ref<Object>, 2 * kKinds> pro;  ///< pro to pro11: the last of each template.
+  int no = 0;                               ///< The kind drawn.
+  int no1 = 0;                              ///< The side drawn.
 };
 
 /// Lifts a balloon group to its ceiling and removes it there.

@@ -112,6 +112,7 @@ void levelselection2::back1() {
 }
 
 void levelselection2::select(int pNum) {
+  levelselect = pNum;
   play1->setActive(!isLevelLocked(level));
   if (pNum < 1 || pNum > lastLevel()) return;
   levels[pNum - 1]->setActive(false);

@@ -60,8 +60,9 @@ class levelselection2 : public ArrowScreen {
  private:
   int lastLevel() const { return levels.count() - 1; }
 
-  int i = 1;      ///< The level shown, but 0 for the last.
-  int level = 1;  ///< The level shown.
+  int i = 1;            ///< The level shown, but 0 for the last.
+  int level = 1;        ///< The level shown.
+  int levelselect = 1;  ///< The level last selected.
 };
 
 }  // namespace wf

@@ -24,8 +24,11 @@ Vec2& bgScrollling::offset() const { return object().get<MeshRenderer>().materia
 
 void bgScrollling::onStart() {
   savedOffset = offset();
-  for (const char* name : {"collision", "partical1"})
-    namedObject(name).get<ParticleSystem>().play();
+  for (const char* name : {"collision", "partical1"}) {
+    ParticleSystem& particles = namedObject(name).get<ParticleSystem>();
+    particles.sortingOrder = 50;
+    particles.play();
+  }
 }
 
 void bgScrollling::onFrame() {
@@ -39,7 +42,8 @@ void bgScrollling::onDisable() {
 
 void restoreStone::onFrame() {
   constexpr float kLowest = -30;
-  if (object().position().y >= kLowest) return;
+  instancePos = object().position();
+  if (instancePos.y >= kLowest) return;
   object().setPosition(pos).get<RigidBody>().velocity = {};
 }
 

@@ -94,7 +94,8 @@ class restoreStone : public Component {
   void onFrame() override;
 
  private:
-  Vec3 pos;
+  Vec3 pos;          ///< Where it started.
+  Vec3 instancePos;  ///< Where it is.
 };
 
 /// Turns its object once, after a short wait, and then removes itself.

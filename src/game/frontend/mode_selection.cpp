@@ -88,6 +88,7 @@ void modeselection::NextSence() {
   mode[kEnvironmentPanel]->setActive(false);
   loadig->setActive(true);
   run(waitForLoading(kGameplayScene, kLoadingSeconds));
+  isok = true;
 }
 
 void modeselection::offer(int environment) {

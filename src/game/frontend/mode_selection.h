@@ -47,6 +47,8 @@ class modeselection : public Component {
  private:
   void switchPanel(Panel from, Panel to);
   void open(int environment);
+
+  bool isok = false;  ///< An endless mode is loading.
 };
 
 }  // namespace wf

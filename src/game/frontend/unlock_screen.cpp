@@ -58,7 +58,7 @@ void select::turnTo(int vehicle) {
   view(i)->setActive(false);
   game().carsno = i = vehicle;
   view(i)->setActive(true);
-  showLocked(!isOpen(i));
+  isOpen(i) ? unlock_show() : lock_show();
   back1->setActive(i > 0);
   next1->setActive(i < kVehicles - 1);
 }
@@ -96,7 +96,7 @@ void select::adbutton() {
   adimage->setActive(false);
   if (i == nextToOpen()) {
     preferences().setInt(kKeys[i - 1], 1);
-    showLocked(false);
+    play_ad();
   } else if (i > 1) {
     error_msg();
   }

@@ -39,6 +39,9 @@ class select : public Component {
  private:
   void turnTo(int vehicle);
   void showLocked(bool locked);
+  void unlock_show() { showLocked(false); }
+  void lock_show() { showLocked(true); }
+  void play_ad() { unlock_show(); }  ///< The vehicle in view has just been opened.
   void error_msg();
   Routine HasConnection();
   void adNotReady();

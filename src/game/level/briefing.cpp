@@ -43,13 +43,14 @@ Routine BookReadingScript::AutoTypeLion() {
   co_await afterSeconds(1);
   logDebug("vbh");
   const int level = game().i_CurrentLevel;
-  if (level < 1 || level > std::ssize(lineTxt)) co_return;
+  if (Counter != 1 || level < 1 || level > std::ssize(lineTxt)) co_return;
 
   // Each character has its own moment, so that the pace does not depend on the frame rate.
   const std::string_view line = lineTxt[level - 1];
   double due = gameTime().now;
   for (std::size_t typed = 1; typed <= line.size(); ++typed) {
     if (typed < line.size() && continuesCharacter(line[typed])) continue;
+    ++Count;
     storywrite->setText(line.substr(0, typed));
     due += 0.05;
     co_await afterSeconds(static_cast<float>(due - gameTime().now));

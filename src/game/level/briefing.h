@@ -15,6 +15,9 @@ class BookReadingScript : public Component {
 
  private:
   Routine AutoTypeLion();
+
+  int Counter = 1;  ///< It types only while this is 1.
+  int Count = 0;    ///< Characters typed.
 };
 
 /// Pops up the hint "tag1" on level 1, and takes it away again.

@@ -46,6 +46,7 @@ void GameController::NextLevelBtnUp() {
 
 void GameController::NextBtnActive() {
   clearOutcome();
+  gameover = false;
   game().nextlevel = true;
   ++game().i_CurrentLevel;
   OnLoading(kSelectionScene, kLoadingSeconds);
@@ -54,6 +55,7 @@ void GameController::NextBtnActive() {
 void GameController::ReplayBtnUp() {
   if (std::exchange(leaving, true)) return;
   clearOutcome();
+  gameover = levelcomplet = false;
   game().check1 = kNothingClaimed;
   loadScene(kGameplayScene);
 }

@@ -12,7 +12,7 @@ void GameController::PauseBtnUp() {
   if (game().gameover || leaving) return;
   requestAd(adLocation::Pause);
   camRotation->get<Image>().setEnabled(false);
-  game().pause = true;
+  game().pause = game().b_IsDialogOpened = true;
   setControlsShown(controls, kMainControls, false);
   setAudioPaused(true);
   setHudShown(false);
@@ -23,7 +23,7 @@ void GameController::PauseBtnUp() {
 void GameController::ResumeBtnUp() {
   requestAd(adLocation::Resume);
   camRotation->get<Image>().setEnabled(true);
-  game().pause = false;
+  game().pause = game().b_IsDialogOpened = false;
   setControlsShown(controls, kMainControls, true);
   setHudShown(true);
   moveTo(namedObject("PauseDialog"), {.y = 15, .speed = 3, .ease = Ease::kOutBack});

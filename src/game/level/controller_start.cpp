@@ -1,5 +1,6 @@
 // The level controller from the scene's start to the running clock.
 #include "engine/audio/audio_source.h"
+#include "engine/core/display.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/world.h"
 #include "game/ads/ads_manager.h"
@@ -62,6 +63,7 @@ void GameController::onStart() {
   SetLevels();
   start = false;
   gameTime().fixedStep = kPhysicsStep;
+  guiWidth = static_cast<float>(display().size.x / 2 - 200);
 }
 
 void GameController::setUpEndless() {
@@ -150,6 +152,7 @@ void GameController::OnStartLevel() {
     state.b_IsTimeEnable = true;
     state.timer = startingClock(level).value_or(state.timer);
     state.b_IsDialogOpened = false;
+    andHandBrake = false;
     start = true;
   }
   if (timedLevel(level)) state.go_Level[level]->setActive(true);

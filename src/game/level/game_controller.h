@@ -46,6 +46,11 @@ class GameController : public Component {
   Ref<Object> drivingControls;  ///< Handed back between the stages of level 8's cut-scene,
   Ref<Component> guideArrow;    ///< as is this, the truck's ArrowHandler.
 
+  // Kept up for scenes that want them; the controller itself reads none.
+  static inline bool gameover = false, levelcomplet = false;
+  bool andHandBrake = false;
+  float guiWidth = 0;
+
   Handlers handlers() const override;
   void onStart() override;
   void onFrame() override;

@@ -39,7 +39,7 @@ Handlers checkDistance::handlers() const {
   using Self = checkDistance;
   static const Handler kTable[] = {
       {"hide", &Self::hide},           {"wait", &Self::wait},   {"unhide", &Self::unhide},
-      {"wait1", &Self::wait1},         {"wait2", &Self::wait1}, {"complete", &Self::complete},
+      {"wait1", &Self::wait1},         {"wait2", &Self::wait2}, {"complete", &Self::complete},
       {"free", &Self::free},           {"free1", &Self::free1}, {"free2", &Self::free2},
       {"showChart", &Self::showChart},
   };

@@ -34,6 +34,7 @@ class checkDistance : public Component {
   void unhide();  ///< Hands the vehicle back for the level's next bay.
 
   // Other endings that a scene may bind.
+  void wait2() { wait1(); }
   void wait1();     ///< Wins, unless the level is lost or paused.
   void complete();  ///< Wins, or concedes to a time over that came first.
   void free();      ///< Shows the first prop, then wins.

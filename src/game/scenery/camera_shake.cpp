@@ -13,7 +13,8 @@ float Noise::sample() {
 }
 
 void CameraShake::onStart() {
-  initPos = object().position();
+  myTransform = object();
+  initPos = myTransform->position();
   noiseBigX.emplace(bigSpeed);
   noiseBigY.emplace(bigSpeed);
   noiseSmallX.emplace(smallSpeed);

@@ -31,6 +31,7 @@ class CameraShake : public Component {
   void onFrame() override;
 
  private:
+  Ref<Object> myTransform;
   Vec3 initPos;
   std::optional<Noise> noiseBigX, noiseBigY, noiseSmallX, noiseSmallY;
 };

@@ -124,8 +124,8 @@ struct GameManager {
   Ref<Object> go_MainCamera;                          ///< The vehicle camera.
   Ref<Object> go_UiCamera;                            ///< The camera of the 2D layer.
   Ref<Object> go_Timer;                               ///< The clock's background.
-  std::array<Ref<Object>, kLevelSlots + 1> go_Level;  ///< Mission roots, by level from 1.
-  std::array<Ref<Object>, 8> go_LevelCamera;          ///< Cut-scene cameras, by number from 1.
+  std::array<Ref<Object>, kLevelSlots + 1> go_Level;  ///< Mission roots go_Level1 to go_Level30.
+  std::array<Ref<Object>, 8> go_LevelCamera;          ///< go_Level1Camera to go_Level7Camera.
 };
 
 /// Short for GameManager::Instance().

@@ -44,7 +44,7 @@ void addCoins(int amount) {
       kCoinsKey, static_cast<int>(std::clamp<std::int64_t>(sum, Limits::min(), Limits::max())));
 }
 
-void LockInApps::onStart() {
+void LockInApps::lockOnce() {
   if (BoolPrefs::GetBool(AppConstants::IS_FIRST_TIME)) return;
   BoolPrefs::SetBool(AppConstants::IS_FIRST_TIME, true);
   for (int level = 1; level <= kLevelSlots; ++level) {

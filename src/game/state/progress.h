@@ -17,7 +17,8 @@ struct BoolPrefs {
 /// The names of the lock keys.
 struct AppConstants {
   static constexpr std::string_view IS_FIRST_TIME = "first_time_lock_items";
-  /// "LEVEL_1_LOCKED" and so on, under the prefix of the set being played.
+  /// CHECK_LEVEL_1_LOCKED to CHECK_LEVEL_30_LOCKED: "LEVEL_1_LOCKED" and so on, under the prefix of
+  /// the set being played.
   static std::string CHECK_LEVEL_LOCKED(int level);
 };
 
@@ -36,7 +37,9 @@ void addCoins(int amount);
 /// Locks every level but the first, on the first run only.
 class LockInApps : public Component {
  public:
-  void onStart() override;
+  static void lockOnce();
+
+  void onStart() override { lockOnce(); }
 };
 
 }  // namespace wf

@@ -78,6 +78,11 @@ TEST_F(Tweens, RepeatsAreDroppedAndOthersTakeOverAfterTheirDelay) {
   runSeconds(12);
   EXPECT_THAT(box.localPosition(), IsNear({2, 1, 0}));
   EXPECT_EQ(arrivals.count, 0);
+
+  moveTo(box, {.x = 9, .delay = 1});
+  moveTo(box, {.x = 0});
+  runSeconds(2);
+  EXPECT_EQ(box.localPosition().x, 0) << "the later request holds";
 }
 
 TEST_F(Tweens, HoldWhilePausedOrInactive) {

@@ -49,6 +49,12 @@ void addCounters(const GameplayKit& kit) {
   level.texs[GameController::kPineapples] =
       add(kPineapples, kit.counters, "Pineapples", icons::pineapple(), {0, -2 * kRow});
 
+  if (game().isEndless()) {
+    // There are no targets to count, and a resume shows every entry of `controls`.
+    Object& unseen = ui::group(kit.counters, "Unseen").setActive(false);
+    for (const Control entry : {kMelons, kPineapples}) level.controls[entry]->setParent(unseen);
+  }
+
   level.texs[GameController::kBriefMelons] = addBriefingTile(kit, 0, 4, icons::melon(), "Melons");
   level.texs[GameController::kBriefPineapples] =
       addBriefingTile(kit, 1, 4, icons::pineapple(), "Pineapples");
