@@ -33,6 +33,20 @@ Refs<Object> withTags(const Tags& tags) {
   return objects;
 }
 
+bool carriesBomb(Ref<Object> balloon) { return static_cast<bool>(balloon->findChild("Bomb")); }
+
+Refs<Object> allHazards() {
+  Refs<Object> hazards = withTags(kHazards);
+  std::ranges::copy_if(withTags(kBalloons), std::back_inserter(hazards), carriesBomb);
+  return hazards;
+}
+
+/// How wide of a hazard's middle an arrow has to pass, along each axis.
+Vec3 berthOf(const Object& hazard) {
+  if (hazard.tag().starts_with("Enemy")) return hazard.scale() * Vec3(0.7f, 1.15f, 0.7f);
+  return hazard.scale() * (hazard.get<SphereCollider>().radius + 0.3f);
+}
+
 /// The middle of an object's collider.
 Vec3 middleOf(const Object& object) {
   const Collider* collider = object.tryGet<Collider>();
@@ -91,7 +105,7 @@ class Marksman {
   Routine stalk(Ref<Object> object) {
     Tracker target(object);
     std::vector<Tracker> hazards;
-    for (Ref<Object> hazard : withTags(kHazards)) {
+    for (Ref<Object> hazard : allHazards()) {
       if (hazard != object) hazards.emplace_back(hazard);
     }
     for (int frame = 0; frame < kPatience; ++frame) {
@@ -176,8 +190,7 @@ class Marksman {
     const Vec3 place = hazard.in(secondsTo(hazard.in(0)));
     const float along = glm::dot(place - path.origin, path.direction);
     if (along > glm::distance(path.origin, mark) + 0.5f) return false;
-    const bool isBomb = hazard.object->tag() == "Bomb";
-    const Vec3 clearance = (isBomb ? Vec3(0.6f) : Vec3(0.7f, 1.15f, 0.7f)) * hazard.object->scale();
+    const Vec3 clearance = berthOf(*hazard.object);
     return glm::length((path.at(along) - place) / clearance) < 1;
   }
 
@@ -197,8 +210,6 @@ class Marksman {
   Ref<Bow> bow_;
   Ref<Object> shunned_;  ///< The last target at which no clear shot came.
 };
-
-bool carriesBomb(Ref<Object> balloon) { return static_cast<bool>(balloon->findChild("Bomb")); }
 
 Refs<Object> worthShooting() {
   const GameManager& state = game();
