@@ -1,0 +1,9 @@
+#pragma once
+
+namespace wf::cargo {
+
+inline constexpr int kLevels = 17;
+
+void buildGameplay();
+
+}  // namespace wf::cargo
