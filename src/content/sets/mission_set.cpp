@@ -10,6 +10,7 @@
 #include "content/selection/vehicle_screens.h"
 #include "content/sets/archery/archery_set.h"
 #include "content/sets/errands/errands.h"
+#include "content/sets/cargo/cargo.h"
 #include "content/sets/parking/parking.h"
 #include "content/sets/race/race.h"
 #include "content/sets/workshop/workshop.h"
@@ -34,6 +35,13 @@ std::span<const MissionSet> missionSets() {
                  .levels = kLastTimedLevel,
                  .buildSelection = buildArcherySelection,
                  .buildGameplay = archery::buildGameplay},
+      MissionSet{.name = "cargo",
+                 .title = "Building Site",
+                 .blurb = "Dig, tip, hoist and haul with big machines.",
+                 .levels = cargo::kLevels,
+                 .buildSelection = [] { buildLevelCarousel({}, ui::picturesOf({art::View::kBuildingSite})); },
+                 .buildGameplay = cargo::buildGameplay,
+                 .icon = icons::truck},
       MissionSet{
           .name = "parking",
           .title = "Parking",

@@ -1,6 +1,7 @@
 #include "drive/bots/bots.h"
 
 #include "drive/bots/archery_bot.h"
+#include "drive/bots/cargo_bot.h"
 #include "drive/bots/driving_bot.h"
 #include "drive/bots/town_bots.h"
 
@@ -9,6 +10,7 @@ namespace wf {
 Bot botFor(std::string_view set) {
   static const std::map<std::string_view, Bot> kBots{
       {"archery", playArchery},
+      {"cargo", playCargo},
       {"parking", playDriving},
       {"errands", playErrands},
       {"race", playDriving},

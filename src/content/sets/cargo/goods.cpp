@@ -82,7 +82,7 @@ MeshPtr generator() {
 
 MeshPtr pipes() {
   MeshBuilder b = onBearers();
-  for (const Vec2 at : {Vec2(-0.56f, 0.44f), {0, 0.44f}, {0.56f, 0.44f}, {-0.28f, 0.92f}, {0.28f, 0.92f}}) {
+  for (const Vec2& at : {Vec2(-0.56f, 0.44f), {0, 0.44f}, {0.56f, 0.44f}, {-0.28f, 0.92f}, {0.28f, 0.92f}}) {
     addRod(b, {at, 0}, kLong, 0.28f, rgb(0x2f9be0), art::kGloom);
   }
   return b.build();

@@ -128,7 +128,7 @@ ArtPtr heapIcon() {
   return icons::painted([](Painter& p) {
     icons::solid(p, polygon({{-0.8f, -0.55f}, {-0.35f, 0.2f}, {0, 0.55f}, {0.4f, 0.15f}, {0.8f, -0.55f}}).grown(0.1f),
                  rgb(0xc98d52));
-    for (const Vec2 pebble : {Vec2(-0.3f, -0.3f), {0.05f, 0.1f}, {0.35f, -0.35f}}) {
+    for (const Vec2& pebble : {Vec2(-0.3f, -0.3f), {0.05f, 0.1f}, {0.35f, -0.35f}}) {
       p.fill(circle(pebble, 0.1f), rgb(0x7d5233));
     }
   });

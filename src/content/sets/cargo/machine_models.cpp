@@ -230,7 +230,7 @@ MeshPtr excavatorBoom(Color paint) {
              -0.27f, 0.27f, paint);
   b.mirrored([&] { addRam(b, {0.4f, -0.3f, 0.55f}, {0.4f, 3, 1.3f}); });
   addRam(b, {0, 3.85f, 1.4f}, {0, 4.85f, 4.1f});
-  for (const Vec3 pin : {Vec3(), Vec3(0, 3, 1.3f), kElbow}) addPin(b, pin, 0.95f, 0.14f);
+  for (const Vec3& pin : {Vec3(), Vec3(0, 3, 1.3f), kElbow}) addPin(b, pin, 0.95f, 0.14f);
   return b.build();
 }
 
@@ -277,7 +277,7 @@ MeshPtr grappleJaw() {
 MeshPtr latticeBoom(Vec3 end, float width, Color paint) {
   MeshBuilder b;
   addLattice(b, {}, end, width, paint);
-  for (const Vec3 pin : {Vec3(), end}) addPin(b, pin, width + 0.25f, width * 0.55f);
+  for (const Vec3& pin : {Vec3(), end}) addPin(b, pin, width + 0.25f, width * 0.55f);
   return b.build();
 }
 

@@ -76,23 +76,23 @@ void addCompound(art::Scenery& scenery) {
   const auto solid = [&](const MeshPtr& model, Vec3 place, float heading = 0) {
     scenery.place(model, place, heading, 1, Solid::kBox);
   };
-  for (const Vec3 place : {Vec3(14, 0, -52), {22, 0, -52}, {18, 2.9f, -52}, {-14, 0, 52}, {-14, 2.9f, 52}}) {
+  for (const Vec3& place : {Vec3(14, 0, -52), {22, 0, -52}, {18, 2.9f, -52}, {-14, 0, 52}, {-14, 2.9f, 52}}) {
     solid(siteCabin(place.y > 0 ? kSignal : art::kAzure), place);
   }
   for (int i = 0; i < 3; ++i) solid(toilet(art::cycled(art::kDyes, 2 * i + 1)), {29 + 1.6f * i, 0, -51});
   int dye = 0;
-  for (const Vec3 place : {Vec3(66, 0, 14), {66, 0, 17}, {66, 0, 20}, {66, 2.6f, 15.5f}, {66, 2.6f, 18.5f}, {-66, 0, -2}, {-66, 0, 1}, {-66, 2.6f, 0}, {38, 0, 52}, {45, 0, 52}, {41, 2.6f, 52}}) {
+  for (const Vec3& place : {Vec3(66, 0, 14), {66, 0, 17}, {66, 0, 20}, {66, 2.6f, 15.5f}, {66, 2.6f, 18.5f}, {-66, 0, -2}, {-66, 0, 1}, {-66, 2.6f, 0}, {38, 0, 52}, {45, 0, 52}, {41, 2.6f, 52}}) {
     solid(freightBox(art::cycled(art::kDyes, dye++)), place, 90);
   }
   solid(cementPlant(), {66, 0, -8}, 90);
   solid(cementPlant(), {6, 0, 52}, 180);
 
   const Color kHeaps[] = {kSand, kGravel, kEarth};
-  for (const Vec3 at : {Vec3(64, 5, -27), {63, 6, -46}, {-64, 6, -47}, {-64, 5, -22}, {-46, 4, -51}, {-64, 5, 20}, {-62, 7, 49}, {63, 6, 47}, {24, 4, 51}, {-22, 4, -51}}) {
+  for (const Vec3& at : {Vec3(64, 5, -27), {63, 6, -46}, {-64, 6, -47}, {-64, 5, -22}, {-46, 4, -51}, {-64, 5, 20}, {-62, 7, 49}, {63, 6, 47}, {24, 4, 51}, {-22, 4, -51}}) {
     scenery.place(heap({6 + at.y * 1.2f, at.y, 6 + at.y * 1.2f}, art::cycled(kHeaps, dye++)), flat(at), 0, 1, Solid::kMesh);
   }
   const Goods* kStock[] = {&kPipes, &kBricks, &kTimber, &kCement, &kGirders, &kCable, &kSlab};
-  for (const Vec3 place : {Vec3(-30, 0, 49), {-34, 0, 50}, {-39, 0, 49}, {-43, 0, 50}, {-31, 0, -49}, {-35, 0, -50}, {-11, 0, -50}, {40, 0, -49}, {44, 0, -50}, {48, 0, -49}, {63, 0, 28}, {64, 0, 34}, {-63, 0, 9}, {-64, 0, 31}, {-63, 0, -11}, {-63, 0, -34}}) {
+  for (const Vec3& place : {Vec3(-30, 0, 49), {-34, 0, 50}, {-39, 0, 49}, {-43, 0, 50}, {-31, 0, -49}, {-35, 0, -50}, {-11, 0, -50}, {40, 0, -49}, {44, 0, -50}, {48, 0, -49}, {63, 0, 28}, {64, 0, 34}, {-63, 0, 9}, {-64, 0, 31}, {-63, 0, -11}, {-63, 0, -34}}) {
     scenery.place(art::cycled(kStock, dye++)->model(), place, scenery.random.between(-12, 12), 1.3f, Solid::kBox);
   }
   for (const Vec3& corner : cornersOf({kEast + 7, kNorth + 7})) solid(floodlight(), corner, headingOf(corner));
@@ -113,7 +113,7 @@ void addLitter(art::Scenery& scenery) {
   scenery.scatter({.models = {art::grassTuft(rgb(0x8fae3e))}, .count = 110, .outer = 90, .largest = 1.8f, .allowed = offRoad});
   const MeshPtr cone = art::trafficCone();
   for (const Vec3& quarter : cornersOf({1, 1})) {
-    for (const Vec3 place : {Vec3(7.5f, 0, 7.5f), {7.5f, 0, 28.5f}, {42.5f, 0, 7.5f}, {41, 0, 27}}) {
+    for (const Vec3& place : {Vec3(7.5f, 0, 7.5f), {7.5f, 0, 28.5f}, {42.5f, 0, 7.5f}, {41, 0, 27}}) {
       scenery.place(cone, place * quarter, 0, 1.2f);
     }
   }
