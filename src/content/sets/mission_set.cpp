@@ -9,8 +9,8 @@
 #include "content/selection/level_pickers.h"
 #include "content/selection/vehicle_screens.h"
 #include "content/sets/archery/archery_set.h"
-#include "content/sets/errands/errands.h"
 #include "content/sets/cargo/cargo.h"
+#include "content/sets/errands/errands.h"
 #include "content/sets/parking/parking.h"
 #include "content/sets/race/race.h"
 #include "content/sets/workshop/workshop.h"
@@ -39,7 +39,8 @@ std::span<const MissionSet> missionSets() {
                  .title = "Building Site",
                  .blurb = "Dig, tip, hoist and haul with big machines.",
                  .levels = cargo::kLevels,
-                 .buildSelection = [] { buildLevelCarousel({}, ui::picturesOf({art::View::kBuildingSite})); },
+                 .buildSelection =
+                     [] { buildLevelCarousel({}, ui::picturesOf({art::View::kBuildingSite})); },
                  .buildGameplay = cargo::buildGameplay,
                  .icon = icons::truck},
       MissionSet{

@@ -17,12 +17,14 @@ void Sling::onLateFrame() {
   velocity_ += ((top - swung_) * kStiffness - velocity_ * kDamping) * seconds;
   swung_ = length > 0 ? swung_ + velocity_ * seconds : top;
 
-  const auto below = raycast({flat(swung_) + kUp * kLookFrom, -kUp}, 2 * kLookFrom, {.bodies = false});
+  const auto below =
+      raycast({flat(swung_) + kUp * kLookFrom, -kUp}, 2 * kLookFrom, {.bodies = false});
   const float floor = below ? below->point.y : 0;
   float height = top.y;
   if (length > 0) {
     const float wanted = std::max(top.y - length, floor + clearance);
-    height = std::min(moveToward(object().position().y, wanted, kRopeSpeed * seconds), top.y - kShortestRope);
+    height = std::min(moveToward(object().position().y, wanted, kRopeSpeed * seconds),
+                      top.y - kShortestRope);
   }
   object().setPosition(flat(swung_) + kUp * height).setEuler({0, headingOf(tip->right()) - 90, 0});
   plumb->setPosition(flat(swung_) + kUp * (floor + kPlumbLift));

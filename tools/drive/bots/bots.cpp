@@ -9,11 +9,8 @@ namespace wf {
 
 Bot botFor(std::string_view set) {
   static const std::map<std::string_view, Bot> kBots{
-      {"archery", playArchery},
-      {"cargo", playCargo},
-      {"parking", playDriving},
-      {"errands", playErrands},
-      {"race", playDriving},
+      {"archery", playArchery}, {"cargo", playCargo},  {"parking", playDriving},
+      {"errands", playErrands}, {"race", playDriving},
   };
   const auto entry = kBots.find(set);
   return entry == kBots.end() ? nullptr : entry->second;

@@ -42,16 +42,22 @@ void workArm(Hands& hands, const Object& goal, std::string_view toolButton) {
   const Vec3 tip = namedObject("Tip").position();
   const Vec3 now = tip - shoulder.position();
   const Vec3 wanted = target + kUp * (tip.y - tool.y) - shoulder.position();
-  const float turn = angleBetween(headingOf(tip - machine.position()), headingOf(target - machine.position()));
+  const float turn =
+      angleBetween(headingOf(tip - machine.position()), headingOf(target - machine.position()));
   const float moving = there ? 0 : 1;
   keep(hands, kSwingFinger, toward(moving * turn, 2, "SwingRight", "SwingLeft"));
-  keep(hands, kBoomFinger, toward(moving * (elevationOf(wanted) - elevationOf(now)), 1.5f, "BoomUp", "BoomDown"));
-  keep(hands, kReachFinger, toward(moving * (glm::length(wanted) - glm::length(now)), 0.3f, "ReachOut", "ReachIn"));
+  keep(hands, kBoomFinger,
+       toward(moving * (elevationOf(wanted) - elevationOf(now)), 1.5f, "BoomUp", "BoomDown"));
+  keep(hands, kReachFinger,
+       toward(moving * (glm::length(wanted) - glm::length(now)), 0.3f, "ReachOut", "ReachIn"));
   keep(hands, kToolFinger, there ? toolButton : "");
 }
 
 void workMachine(Hands& hands) {
-  for (const auto& [tag, button] : {std::pair("Enter", "ToolOpen"), {"Drop", "ToolOpen"}, {"Dig", "ToolClose"}, {"Collect", "ToolClose"}}) {
+  for (const auto& [tag, button] : {std::pair("Enter", "ToolOpen"),
+                                    {"Drop", "ToolOpen"},
+                                    {"Dig", "ToolClose"},
+                                    {"Collect", "ToolClose"}}) {
     if (const Ref<Object> goal = findTagged(tag)) return workArm(hands, *goal, button);
   }
 }

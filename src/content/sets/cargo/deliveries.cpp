@@ -40,23 +40,31 @@ pickitem& addHauls(const Job& job, Object& work, const Carrier& carrier) {
   mission->controls.assign(pickitem::kControlCount, job.spare);
   mission->controls[pickitem::kCarrierControls] = carrier.controls;
   const pickitem::Yard yard = mission->yard();
-  for (Refs<Object>* list : {&yard.waiting, &yard.carried, &yard.zones, &yard.delivered}) list->resize(kYardSlots);
+  for (Refs<Object>* list : {&yard.waiting, &yard.carried, &yard.zones, &yard.delivered})
+    list->resize(kYardSlots);
 
   const std::vector<Haul> hauls = haulsOf(job.number);
   for (int i = 0; i < std::ssize(hauls); ++i) {
     const Haul& haul = hauls[i];
     const Goods& goods = *job.row.goods.at(i);
     const MeshPtr mesh = goods.model();
-    Object& waiting = work.addChild("Waiting").setActive(i == 0 || hauls[i - 1].reveals != haul.waiting);
-    const auto [pickUp, from] = carrier.addLeg(waiting, {haul.pickUp, "Collect", fmt::format("Pick up the {}", goods.name)}, 2 * i);
-    const auto [drop, to] = carrier.addLeg(
-        work, {.name = haul.drop, .tag = "Drop", .task = fmt::format("Deliver the {}", goods.name), .color = ui::kGreen}, 2 * i + 1);
+    Object& waiting =
+        work.addChild("Waiting").setActive(i == 0 || hauls[i - 1].reveals != haul.waiting);
+    const auto [pickUp, from] = carrier.addLeg(
+        waiting, {haul.pickUp, "Collect", fmt::format("Pick up the {}", goods.name)}, 2 * i);
+    const auto [drop, to] = carrier.addLeg(work,
+                                           {.name = haul.drop,
+                                            .tag = "Drop",
+                                            .task = fmt::format("Deliver the {}", goods.name),
+                                            .color = ui::kGreen},
+                                           2 * i + 1);
     job.showWhile(*pickUp, [mission, i] { return mission->i == i; });
     addGoods(waiting, mesh, from);
     yard.waiting[haul.waiting] = waiting;
     yard.zones[haul.zone] = drop->setActive(false);
     yard.delivered[haul.delivered] = landing(addGoods(work, mesh, to));
-    if (!yard.carried[haul.carried]) yard.carried[haul.carried] = landing(addGoods(carrier.hold, mesh));
+    if (!yard.carried[haul.carried])
+      yard.carried[haul.carried] = landing(addGoods(carrier.hold, mesh));
     if (haul.replaces) {
       Object& ghost = addGoods(work, mesh, to);
       ghost.get<MeshRenderer>().material().tint = withAlpha(kWhite, 0.35f);
@@ -99,13 +107,17 @@ void addGrabbing(const Job& job) {
   grabber.view.setActive(true);
   job.driving.setActive(false);
   addHauls(job, makeObject("Grabbing"),
-           {grabber.tool, grabber.grip, grabber.panel.setActive(true), armLegs(job, kDigYard, kGrabHeight, 1.1f)});
+           {grabber.tool, grabber.grip, grabber.panel.setActive(true),
+            armLegs(job, kDigYard, kGrabHeight, 1.1f)});
 }
 
 /// A way from a rack: back to its first corner, and then on.
 Array<Course> backingOut(const Job& job, int way) {
   const Polyline onward = job.lineOf(way, true);
-  return {{.line = {{onSite(job.row.ways[way - 1].back()), onward.at(0)}}, .speed = 4, .reverse = true, .stop = true},
+  return {{.line = {{onSite(job.row.ways[way - 1].back()), onward.at(0)}},
+           .speed = 4,
+           .reverse = true,
+           .stop = true},
           {.line = onward, .speed = 8}};
 }
 
@@ -113,23 +125,36 @@ Array<Course> backingOut(const Job& job, int way) {
 /// Returns the place of the pallet on the rack.
 Spot addRack(const Job& job, Object& work, load& stages, int stage, int way) {
   constexpr float kShelves[] = {1, 2.1f, 1.6f}, kNear = 4;
-  constexpr const char* kTasks[] = {"Take the bricks off the rack", "Put the bricks on the high shelf", "Fetch the second pallet"};
+  constexpr const char* kTasks[] = {"Take the bricks off the rack",
+                                    "Put the bricks on the high shelf", "Fetch the second pallet"};
   const Ref<Object> lifter = stages.object();
   const Polyline line = job.lineOf(way, true);
   const float heading = finalHeading(line);
-  const Vec3 stand = endOf(line), shelf = stand + headingVector(heading) * kForkReach + kUp * kShelves[stage];
+  const Vec3 stand = endOf(line),
+             shelf = stand + headingVector(heading) * kForkReach + kUp * kShelves[stage];
   addObstacle(makeObject("Racking"), "Rack", rack(kShelves[stage]), flat(shelf), heading);
 
   // Only the fork can reach into the rack, and only by rising to the shelf.
   Object& goal = work.addChild("Stage");
-  goal.addChild("Shelf", shelf + kUp).setTag(load::kTags[stage]).add<BoxCollider>(Vec3(0.8f, 2, 0.8f)).trigger = true;
+  goal.addChild("Shelf", shelf + kUp)
+      .setTag(load::kTags[stage])
+      .add<BoxCollider>(Vec3(0.8f, 2, 0.8f))
+      .trigger = true;
   addBeacon(goal, stand, ui::kGold, 2);
-  addRoute(goal, stage == 0 ? Array<Course>{{.line = line, .speed = 8}} : backingOut(job, way)).legs.back().stop = true;
+  addRoute(goal, stage == 0 ? Array<Course>{{.line = line, .speed = 8}} : backingOut(job, way))
+      .legs.back()
+      .stop = true;
   addTask(goal, kTasks[stage]);
-  job.showWhile(goal, [stages = Ref<load>(stages), stage] { return std::ranges::count(stages->check, true) == stage; });
+  job.showWhile(goal, [stages = Ref<load>(stages), stage] {
+    return std::ranges::count(stages->check, true) == stage;
+  });
   const auto linedUp = [driving = Ref<Object>(job.driving)] { return !isShown(*driving); };
   Object& prompt = goal.addChild("Prompt");
   addTask(prompt, "Hold Fork up");
+  const Vec3 side = headingVector(heading + 90);
+  addView(prompt, stand + side * 6.5f + kUp * 3.6f - headingVector(heading) * 2.f,
+          glm::mix(stand, shelf, 0.6f) + kUp * 0.6f)
+      .setActive(true);
   job.showWhile(prompt, linedUp);
 
   // The mission parks the lifter at a fixed pose in its parent, so each rack lends it a parent.
@@ -138,8 +163,9 @@ Spot addRack(const Job& job, Object& work, load& stages, int stage, int way) {
     return goal->activeInScene() && !linedUp() && glm::distance(lifter->position(), stand) < kNear;
   };
   Object& panel = job.addPanel("RackPanel");
-  addActionButton(panel, "Line up", icons::crosshair(), *lifter, "hide1").findBelow<SpriteButton>()[0]->ButtonDownEvent.push_back(
-      [=](SpriteButton&) { lifter->setParent(frame); });
+  addActionButton(panel, "Line up", icons::crosshair(), *lifter, "hide1")
+      .findBelow<SpriteButton>()[0]
+      ->ButtonDownEvent.push_back([=](SpriteButton&) { lifter->setParent(frame); });
   job.showWhile(panel, inReach);
   return {shelf, heading};
 }
@@ -150,7 +176,7 @@ void addStacking(const Job& job, pickitem& hauls, int way) {
   const Fork fork = addFork(job, lifter);
   fork.tines.add<BoxCollider>(Vec3(0.6f, 0.1f, 0.6f)).trigger = true;
   Object& work = makeObject("Stacking").setActive(false);
-  work.add<DriverSeat>(lifter);
+  parkUntil(work, lifter);
   hauls.controls[pickitem::kFirstLayout] = job.driving;
   hauls.controls[pickitem::kFirstLifter] = hauls.controls[pickitem::kSecondLifter] = fork.panel;
   Refs<Object>& stops = hauls.yard().zones;
@@ -163,14 +189,17 @@ void addStacking(const Job& job, pickitem& hauls, int way) {
   auto& stages = lifter.add<load>();
   stages.up1 = fork.carriage;
   std::array<Spot, load::kStages> shelves;
-  for (int stage = 0; stage < load::kStages; ++stage) shelves[stage] = addRack(job, work, stages, stage, way + stage);
+  for (int stage = 0; stage < load::kStages; ++stage)
+    shelves[stage] = addRack(job, work, stages, stage, way + stage);
   const MeshPtr pallet = kBricks.model();
   Object& racked = makeObject("Pallets");
-  stages.loads = {addGoods(racked, pallet, shelves[0]), addGoods(fork.tines, pallet).setActive(false),
-                  landing(addGoods(racked, pallet, shelves[1])), addGoods(racked, pallet, shelves[2])};
+  stages.loads = {
+      addGoods(racked, pallet, shelves[0]), addGoods(fork.tines, pallet).setActive(false),
+      landing(addGoods(racked, pallet, shelves[1])), addGoods(racked, pallet, shelves[2])};
 
   const Array<Course> home = backingOut(job, way + load::kStages);
-  Object& goal = addGoal(work, {"4complete", "MissionCollider", "Deliver the bricks", endOf(home.back().line), 2.5f, 0.5f, ui::kGreen});
+  Object& goal = addGoal(work, {"4complete", "MissionCollider", "Deliver the bricks",
+                                endOf(home.back().line), 2.5f, 0.5f, ui::kGreen});
   addRoute(goal, home);
   mission.stops[job.number == 4 ? 0 : 2] = goal;
   job.showWhile(goal, [stages = Ref<load>(stages)] { return stages->check.back(); });
@@ -192,7 +221,8 @@ void haulByLifter(const Job& job) {
 }
 
 void driveAndHoist(const Job& job) {
-  GameWin& arrival = job.addTriggerMission(startIn(job.kit, job.addVehicle("Truck", truckSpec(), 0)));
+  GameWin& arrival =
+      job.addTriggerMission(startIn(job.kit, job.addVehicle("Truck", truckSpec(), 0)));
   const ArmMachine crane = addCrane(job);
   // The mission puts its machine at a fixed pose, so the crane is given a parent that suits it.
   const LocalPose pose = GameWin::machinePose(job.number);
@@ -202,16 +232,19 @@ void driveAndHoist(const Job& job) {
   crane.view.setActive(true);
 
   const bool first = job.number == 5;
-  arrival.stops[first ? 0 : 1] = addDestination(job.kit.levelRoot, {"5complete", "MissionCollider", "Drive to the crane"}, job.lineOf(0));
+  arrival.stops[first ? 0 : 1] = addDestination(
+      job.kit.levelRoot, {"5complete", "MissionCollider", "Drive to the crane"}, job.lineOf(0));
   arrival.stops[first ? 2 : 3] = work;
   arrival.chart[GameWin::kMachine] = crane.object;
   arrival.controls[GameWin::kMachineControls] = crane.panel;
-  addHauls(job, work, {crane.tool, crane.grip, crane.panel, armLegs(job, kCraneYard, kHookHeight, 1.3f)});
+  addHauls(job, work,
+           {crane.tool, crane.grip, crane.panel, armLegs(job, kCraneYard, kHookHeight, 1.3f)});
 }
 
 void loadLogs(const Job& job) {
   const Vec3 bed = kDigYard + flat(job.row.spots.back().position);
-  addModel(makeObject("Lorry"), "Truck", art::parked(art::flatbedTruck(truckSpec().paint)), bed + kForward * 1.15f)
+  addModel(makeObject("Lorry"), "Truck", art::parked(art::flatbedTruck(truckSpec().paint)),
+           bed + kForward * 1.15f)
       .add<BoxCollider>(Vec3(2.3f, art::kTruckDeck + 0.1f, 6.6f), kUp * 0.65f);
   addGrabbing(job);
 }
@@ -219,7 +252,8 @@ void loadLogs(const Job& job) {
 void setTanks(const Job& job) {
   Object& plinths = makeObject("Plinths");
   for (const auto& [position, heading] : job.row.spots) {
-    if (position.y > 0) addObstacle(plinths, "Plinth", plinth(position.y), kDigYard + flat(position), heading);
+    if (position.y > 0)
+      addObstacle(plinths, "Plinth", plinth(position.y), kDigYard + flat(position), heading);
   }
   addGrabbing(job);
 }

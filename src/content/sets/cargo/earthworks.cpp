@@ -18,11 +18,24 @@ constexpr Vec3 kTruckBulk{2.4f, 2.8f, 6.6f};
 
 /// A stream of clods in a cloud of dust.
 ParticleSystem& addPouring(Object& parent, Vec3 position, Color stuff, float width) {
-  const Emitter clods{.shape = SpeckShape::kChunk, .rate = 70, .life = {0.5f, 0.7f}, .speed = {0.3f, 1.5f},
-                      .size = {0.16f, 0.34f}, .direction = -kUp, .spread = 60, .area = {width / 2, 0.2f, 0.3f},
-                      .gravity = 9, .colors = {stuff, shade(stuff, 0.8f)}};
-  const Emitter dust{.rate = 9, .life = {1, 1.8f}, .speed = {0.6f, 1.6f}, .size = {0.7f, 1.1f}, .endSize = 2.6f,
-                     .area = Vec3(width / 2), .gravity = -0.3f, .colors = {withAlpha(shade(stuff, 1.2f), 0.35f)}};
+  const Emitter clods{.shape = SpeckShape::kChunk,
+                      .rate = 70,
+                      .life = {0.5f, 0.7f},
+                      .speed = {0.3f, 1.5f},
+                      .size = {0.16f, 0.34f},
+                      .direction = -kUp,
+                      .spread = 60,
+                      .area = {width / 2, 0.2f, 0.3f},
+                      .gravity = 9,
+                      .colors = {stuff, shade(stuff, 0.8f)}};
+  const Emitter dust{.rate = 9,
+                     .life = {1, 1.8f},
+                     .speed = {0.6f, 1.6f},
+                     .size = {0.7f, 1.1f},
+                     .endSize = 2.6f,
+                     .area = Vec3(width / 2),
+                     .gravity = -0.3f,
+                     .colors = {withAlpha(shade(stuff, 1.2f), 0.35f)}};
   return parent.addChild("Pouring", position).add<ParticleSystem>(std::vector{clods, dust});
 }
 
@@ -40,8 +53,10 @@ Object& addSpoilTruck(Vec3 position, float heading) {
 }
 
 void addDigging(const Job& job, const ArmMachine& digger, Object& work) {
-  constexpr float kSpotHeadings[] = {-8, -38, -68, 18, -98}, kTruckHeading = 62;
-  const auto around = [](float heading) { return kDigYard + headingVector(heading) * kDiggerReach; };
+  constexpr float kSpotHeadings[] = {-24, -48, 0, -72, -96}, kTruckHeading = 55;
+  const auto around = [](float heading) {
+    return kDigYard + headingVector(heading) * kDiggerReach;
+  };
   auto& dig = digger.tool.add<digobj>();
   dig.controls = {digger.panel, digger.panel};
   dig.part = addPouring(digger.tool, {}, kEarth, 1.2f).object();
@@ -49,7 +64,8 @@ void addDigging(const Job& job, const ArmMachine& digger, Object& work) {
   dig.obje.assign(digobj::kPieceCount, job.spare);
   dig.stops.assign(digobj::kMarkerCount, job.spare);
   dig.stops[digobj::kFirstDump] = nullptr;  // The truck has its ring whenever the bucket is full.
-  const Ref<Object> bucketLoad = landing(addModel(digger.grip, "BucketLoad", heap({1.5f, 0.95f, 1.6f}, kEarth), {0, -0.7f, -0.3f}));
+  const Ref<Object> bucketLoad = landing(
+      addModel(digger.grip, "BucketLoad", heap({1.5f, 0.95f, 1.6f}, kEarth), {0, -0.7f, -0.3f}));
   dig.obje[digobj::kBucketLoad] = bucketLoad;
   dig.obje[digobj::kPile] = addSpoilTruck(around(kTruckHeading), kTruckHeading + 90);
 
@@ -59,7 +75,9 @@ void addDigging(const Job& job, const ArmMachine& digger, Object& work) {
     const Vec3 place = around(kSpotHeadings[i]);
     const std::string name = digobj::spotName(i + 1);
     dig.stops[i == 0 ? digobj::kFirstSpot : digobj::kSecondSpot + i - 1] =
-        addGoal(work, {name, "Dig", "Lower the bucket into the ring, then Scoop", place, 1.4f, 0.3f}).setActive(i == 0);
+        addGoal(work,
+                {name, "Dig", "Lower the bucket into the ring, then Scoop", place, 1.4f, 0.3f})
+            .setActive(i == 0);
     holes.push_back(landing(addModel(work, "Pit", pit(1.3f), place)));
     dig.obje[i == 0 ? digobj::kFirstHole : digobj::kSecondHole + i - 1] = holes.back();
   }
@@ -67,7 +85,9 @@ void addDigging(const Job& job, const ArmMachine& digger, Object& work) {
                                around(kTruckHeading) + kUp * 2.6f, 1.4f, 1.8f, ui::kGreen}),
                 [bucketLoad] { return bucketLoad->active(); });
   job.addTally(heapIcon(), loads, [holes, bucketLoad] {
-    return static_cast<int>(std::ranges::count_if(holes, [](Ref<Object> hole) { return hole->active(); })) - bucketLoad->active();
+    return static_cast<int>(
+               std::ranges::count_if(holes, [](Ref<Object> hole) { return hole->active(); })) -
+           bucketLoad->active();
   });
 }
 
@@ -100,11 +120,13 @@ Tipping addTipping(const Job& job) {
   Object& yard = makeObject("TippingYard", endOf(line)).setLocalEuler({0, finalHeading(line), 0});
   Object& standing = yard.addChild("TippingTruck").setActive(false);
   Object& panel = job.addPanel("TipperPanel");
-  Object& view = addView(yard, {-9.5f, 4.6f, -7}, {0, 2.2f, -1.6f});
+  const float sunnySide = glm::dot(yard.right(), kRight + kForward) < 0 ? 1 : -1;
+  Object& view = addView(yard, {9.5f * sunnySide, 4.6f, -6}, {0, 2.2f, -1.6f});
 
   GameWin& arrival = job.addTriggerMission(truck);
-  arrival.stops[gravel ? 0 : 1] =
-      addDestination(job.kit.levelRoot, {gravel ? "2complete" : "3complete", "MissionCollider", "Drive to the tipping yard"}, line);
+  arrival.stops[gravel ? 0 : 1] = addDestination(
+      job.kit.levelRoot,
+      {gravel ? "2complete" : "3complete", "MissionCollider", "Drive to the tipping yard"}, line);
   arrival.chart[gravel ? GameWin::kGravelTipper : GameWin::kSandTipper] = standing;
   arrival.camers[gravel ? GameWin::kGravelView : GameWin::kSandView] = view;
   arrival.controls[gravel ? GameWin::kGravelControls : GameWin::kSandControls] = panel;
@@ -112,9 +134,12 @@ Tipping addTipping(const Job& job) {
   const Tipper tipper = addStandingTipper(standing, stuff);
   auto& mission = standing.add<damperdust>();
   mission.fadeImg = job.kit.fade;
-  mission.controls = {tipper.body, tipper.tailgate, tipper.load, addActionButton(panel, "Tip load", tipperSign(), standing, "dust"), job.driving};
+  mission.controls = {tipper.body, tipper.tailgate, tipper.load,
+                      addActionButton(panel, "Tip load", tipperSign(), standing, "dust"),
+                      job.driving};
   mission.controls.resize(damperdust::kPieceCount, job.spare);
-  mission.controls[damperdust::kPile] = addTippedHeap(job, yard, stuff, gravel ? damperdust::kGravelPile : damperdust::kSandPile);
+  mission.controls[damperdust::kPile] =
+      addTippedHeap(job, yard, stuff, gravel ? damperdust::kGravelPile : damperdust::kSandPile);
   addTask(*mission.controls[damperdust::kButton], "Tip the load");
   ParticleSystem& pouring = addPouring(standing, {0, 1.5f, art::kTruckTail - 0.4f}, stuff, 2);
   pouring.playsAutomatically = !gravel;
@@ -134,25 +159,28 @@ void changeTo(const Tipping& tipping, Object& vehicle) {
   empty.add<BoxCollider>(kTruckBulk, kUp * kTruckBulk.y / 2.f);
   tipping.mission.stop1 = empty;
   tipping.mission.car = vehicle;
-  tipping.after.add<DriverSeat>(vehicle);
+  parkUntil(tipping.after, vehicle);
 }
 
 /// Lumps for the roller, each of which leaves a flat patch. Returns where they lie.
 std::vector<Vec3> addLumps(const Job& job, Object& parent, const Polyline& way) {
   constexpr int kLumps = roller::kGoal + 2;
   constexpr float kRunUp = 16;
-  const Color stuff = cargoOriginal(job.number) == 2 ? shade(kGravel, 0.8f) : kSand;
-  const MeshPtr lumpMesh = heap({1.7f, 0.8f, 1.7f}, stuff), patchMesh = heap({2.5f, 0.12f, 3}, stuff);
+  const Color stuff = cargoOriginal(job.number) == 2 ? shade(kGravel, 1.45f) : kSand;
+  const MeshPtr lumpMesh = heap({2.1f, 1.05f, 2.1f}, stuff),
+                patchMesh = heap({2.9f, 0.14f, 3.6f}, shade(stuff, 0.85f));
   std::vector<Vec3> places;
   for (int i = 0; i < kLumps; ++i) {
     const float along = glm::mix(kRunUp, way.length(), i / (kLumps - 1.f));
     places.push_back(way.beside(along, job.row.weave * std::sin(i * 1.1f)));
     const Vec3 euler(0, headingOf(way.directionAt(along)), 0);
-    const Ref<Object> lump = addModel(parent, "Lump", lumpMesh, places.back(), euler).setTag("roller");
-    lump->add<BoxCollider>(Vec3(1.2f, 0.7f, 1), kUp * 0.45f);
+    const Ref<Object> lump =
+        addModel(parent, "Lump", lumpMesh, places.back(), euler).setTag("roller");
+    lump->add<BoxCollider>(Vec3(1.6f, 0.7f, 1), kUp * 0.45f);
     lump->add<RigidBody>().useGravity = false;  // So light that the roller does not feel it.
     lump->add<MapMarker>(ui::kGold);
-    job.showWhile(landing(addModel(parent, "Patch", patchMesh, places.back(), euler)), [lump] { return !lump; });
+    job.showWhile(landing(addModel(parent, "Patch", patchMesh, places.back(), euler)),
+                  [lump] { return !lump; });
   }
   return places;
 }
@@ -160,10 +188,12 @@ std::vector<Vec3> addLumps(const Job& job, Object& parent, const Polyline& way) 
 }  // namespace
 
 void driveAndDig(const Job& job) {
-  GameWin& arrival = job.addTriggerMission(startIn(job.kit, job.addVehicle("Truck", truckSpec(), 0)));
+  GameWin& arrival =
+      job.addTriggerMission(startIn(job.kit, job.addVehicle("Truck", truckSpec(), 0)));
   const ArmMachine digger = addDigger(job);
   Object& work = makeObject("Digging").setActive(false);
-  arrival.stops[0] = addDestination(job.kit.levelRoot, {"1complete", "MissionCollider", "Drive to the excavator"}, job.lineOf(0));
+  arrival.stops[0] = addDestination(
+      job.kit.levelRoot, {"1complete", "MissionCollider", "Drive to the excavator"}, job.lineOf(0));
   arrival.stops[1] = work;
   arrival.chart[GameWin::kMachine] = digger.object;
   arrival.camers[GameWin::kMachineView] = digger.view;
@@ -173,15 +203,18 @@ void driveAndDig(const Job& job) {
 
 void tipAndReturn(const Job& job) {
   const Tipping tipping = addTipping(job);
-  Object& truck = makeVehicle("EmptyTruck", tipperDesign(), tipping.yard.position(), tipping.yard.euler().y);
+  Object& truck =
+      makeVehicle("EmptyTruck", tipperDesign(), tipping.yard.position(), tipping.yard.euler().y);
   addTipper(*truck.get<Vehicle>().body, kGravel).load.setActive(false);
   truck.setActive(false).add<DriverSeat>(truck);
   tipping.mission.car = truck;
 
   const Polyline line = job.lineOf(1);
   GameWin& home = job.addTriggerMission(truck);
-  home.stops[2] = addDestination(tipping.after, {"21complete", "MissionCollider", "Take the truck to the gate"}, line);
-  home.camers[GameWin::kClosingView] = addView(tipping.after, endOf(line) + Vec3(-8, 3, -4), endOf(line) + Vec3(0, 2, 7));
+  home.stops[2] = addDestination(
+      tipping.after, {"21complete", "MissionCollider", "Take the truck to the gate"}, line);
+  home.camers[GameWin::kClosingView] =
+      addView(tipping.after, endOf(line) + Vec3(-8, 3, -4), endOf(line) + Vec3(0, 2, 7));
 }
 
 void tipAndFetchLifter(const Job& job) {
@@ -191,7 +224,8 @@ void tipAndFetchLifter(const Job& job) {
   Object& forkPanel = addFork(job, lifter).panel;
   tipping.mission.su1 = forkPanel;
   job.addTriggerMission(lifter).controls[GameWin::kExtraControl] = forkPanel;
-  addDestination(tipping.after, {"31complete", "MissionCollider", "Take the lifter to its yard"}, job.lineOf(1, true));
+  addDestination(tipping.after, {"31complete", "MissionCollider", "Take the lifter to its yard"},
+                 job.lineOf(1, true));
 }
 
 void tipAndRoll(const Job& job) {

@@ -5,7 +5,7 @@
 #include "content/sets/cargo/site.h"
 #include "content/sound/sounds.h"
 #include "engine/physics/collider.h"
-#include "engine/render/mesh_builder.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/tween/tween.h"
 #include "game/vehicles/driving_controls.h"
@@ -24,17 +24,24 @@ struct TaskLine : Listed<TaskLine> {
 struct Landing : Component {
   void onEnable() override {
     const Vec3 size = object().localScale();
-    scaleTo(object().setLocalScale(size * 0.6f), {.to = size, .time = 0.35f, .ease = Ease::kOutBack});
+    scaleTo(object().setLocalScale(size * 0.6f),
+            {.to = size, .time = 0.35f, .ease = Ease::kOutBack});
     object().get<AudioSource>().play();
     spawn(art::dustCloud(kSand, 1.4f), object().position());
   }
+};
+
+struct ReleasingSeat : DriverSeat {
+  using DriverSeat::DriverSeat;
+  void onStart() override { vehicle->get<RigidBody>().setKinematic(false); }
 };
 
 /// Lies under the chase camera, and circles the vehicle once a mission has switched that off.
 struct Onlooker : Component {
   void onLateFrame() override {
     if (!chase->active()) return pivot->turn(kUp * 16.f * gameTime().delta);
-    if (const Ref<Object> vehicle = DriverSeat::drivenVehicle()) pivot->setPosition(vehicle->position());
+    if (const Ref<Object> vehicle = DriverSeat::drivenVehicle())
+      pivot->setPosition(vehicle->position());
     object().setPosition(chase->position()).setRotation(chase->rotation());
   }
   Ref<Object> chase, pivot;
@@ -52,10 +59,11 @@ void addOnlooker(Object& chase) {
 void addTaskBar(Object& panel) {
   Object& bar = ui::pinned(panel, "TaskBar", edge::kTop, {0, -1.32f});
   ui::picture(bar, ui::skin::plate(), {}, {5.2f, 0.54f});
-  panel.add<ui::Refresher>([bar = Ref<Object>(bar), text = Ref<Text>(ui::label(bar, "", {}, 0.28f, 4.8f))] {
-    bar->setActive(!TaskLine::all().empty() && !game().gamewin);
-    if (bar->active()) text->setText(TaskLine::all().back()->text);
-  });
+  panel.add<ui::Refresher>(
+      [bar = Ref<Object>(bar), text = Ref<Text>(ui::label(bar, "", {}, 0.28f, 4.8f))] {
+        bar->setActive(!TaskLine::all().empty() && !game().gamewin);
+        if (bar->active()) text->setText(TaskLine::all().back()->text);
+      });
 }
 
 /// The corners by which a straight stretch gets round the roadworks on it.
@@ -68,7 +76,8 @@ std::vector<Vec3> detours(Vec3 from, Vec3 to, const std::vector<Vec2>& roadworks
     const Vec3 away = stretch.at(along) - onSite(works);
     if (glm::length(away) > kRoadWidth / 2) continue;
     for (const float step : {-kApproach, -kBeside, kBeside, kApproach}) {
-      corners.push_back(stretch.at(along + step) + directionOf(away) * (std::abs(step) == kBeside ? kSwerve : 0));
+      corners.push_back(stretch.at(along + step) +
+                        directionOf(away) * (std::abs(step) == kBeside ? kSwerve : 0));
     }
   }
   std::ranges::sort(corners, {}, [&](Vec3 corner) { return stretch.nearest(corner); });
@@ -87,10 +96,14 @@ Job::Job(int number)
     : number(number),
       row(level(number)),
       kit(buildGameplayKit(textsOf(number, row))),
-      rig(buildDrivingRig(kit, {.layoutSwitch = false, .spaceBrakes = false, .mapReach = 45, .mapGround = rgb(0xb5854e)})),
+      rig(buildDrivingRig(kit, {.layoutSwitch = false,
+                                .spaceBrakes = false,
+                                .mapReach = 45,
+                                .mapGround = rgb(0xb5854e)})),
       driving(makeObject("Driving")),
       spare(makeObject("Spare")) {
-  kit.controller.skyboxes = {art::paletteOf(art::Land::kFarm).sky, art::paletteOf(art::Land::kDesert).sky,
+  kit.controller.skyboxes = {art::paletteOf(art::Land::kFarm).sky,
+                             art::paletteOf(art::Land::kDesert).sky,
                              art::paletteOf(art::Land::kSnow).sky};
   showWhile(rig.panel, [driving = Ref<Object>(driving)] { return isShown(*driving); });
   addTaskBar(addPanel("Task").setActive(true));
@@ -107,7 +120,8 @@ Object& Job::addPanel(std::string_view name) const {
 
 void Job::addTally(ArtPtr icon, int total, std::function<int()> done) const {
   const Ref<Text> text = ui::counter(kit.counters, "Tally", std::move(icon), {0.15f, 0}, 1.8f);
-  kit.counters.add<ui::Refresher>([=] { text->setText(fmt::format("{}/{}", std::min(done(), total), total)); });
+  kit.counters.add<ui::Refresher>(
+      [=] { text->setText(fmt::format("{}/{}", std::min(done(), total), total)); });
 }
 
 void Job::showWhile(Object& object, std::function<bool()> condition) const {
@@ -122,7 +136,8 @@ Polyline Job::lineOf(int way, bool first) const {
   if (!first && way > 0) corners.push_back(onSite(row.ways.at(way - 1).back()));
   for (const Vec2& corner : row.ways.at(way)) {
     if (!corners.empty()) {
-      std::ranges::copy(detours(corners.back(), onSite(corner), row.roadworks), std::back_inserter(corners));
+      std::ranges::copy(detours(corners.back(), onSite(corner), row.roadworks),
+                        std::back_inserter(corners));
     }
     corners.push_back(onSite(corner));
   }
@@ -154,7 +169,9 @@ Object& addGoal(Object& parent, const Goal& goal) {
   object.add<SphereCollider>(goal.radius, kUp * goal.lift).trigger = true;
   addTask(object, goal.task);
   addBeacon(object, {}, goal.color, goal.radius);
-  object.addChild("Ring", kUp * 0.1f).add<MeshRenderer>(groundRing(goal.radius, goal.color), Material{.unlit = true}).casting = Casting::kNone;
+  object.addChild("Ring", kUp * 0.1f)
+      .add<MeshRenderer>(groundRing(goal.radius, goal.color), Material{.unlit = true})
+      .casting = Casting::kNone;
   return object;
 }
 
@@ -166,6 +183,11 @@ Object& addDestination(Object& parent, Goal goal, const Polyline& line) {
 }
 
 void addTask(Object& object, std::string text) { object.add<TaskLine>(std::move(text)); }
+
+void parkUntil(Object& stage, Object& vehicle) {
+  vehicle.get<RigidBody>().setKinematic(true);
+  stage.add<ReleasingSeat>(vehicle);
+}
 
 Object& addView(Object& parent, Vec3 from, Vec3 toward) {
   Object& view = parent.addChild("View", from).setLocalRotation(lookRotation(toward - from));

@@ -52,6 +52,8 @@ Object& addGoal(Object& parent, const Goal& goal);
 Object& addDestination(Object& parent, Goal goal, const Polyline& line);
 /// Shows a line under the clock while `object` is active, unless a newer one is too.
 void addTask(Object& object, std::string text);
+/// Holds a vehicle still until `stage` is shown, and then seats the player in it.
+void parkUntil(Object& stage, Object& vehicle);
 /// An inactive camera that covers the chase camera.
 Object& addView(Object& parent, Vec3 from, Vec3 toward);
 /// Makes an inactive model land with a bounce, a thud and some dust whenever it is shown.

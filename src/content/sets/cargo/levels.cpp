@@ -42,13 +42,13 @@ std::vector<Way> withStacking(std::vector<Way> ways, Way home) {
 
 std::vector<Spot> logSpots() {
   constexpr float kDeck = 1.25f, kLayer = 0.56f;
-  const Spot kLying[] = {{{-1.5f, 0, 7}, 80}, {{-4.5f, 0, 6.6f}, -35}, {{-5.4f, 0, 2.8f}, -60},
-                         {{-8, 0, 0.5f}, 15}, {{1.6f, 0, 8.1f}, 10},   {{-5.8f, 0, -2}, 70}};
+  const Spot kLying[] = {{{-2.2f, 0, 6}, -15},    {{-4.6f, 0, 6.8f}, -35}, {{-5, 0, 3.6f}, -30},
+                         {{-7.6f, 0, 3.2f}, -10}, {{2, 0, 8}, 10},         {{-5.6f, 0, 0.2f}, 15}};
   const Vec2 kStacked[] = {{-0.66f, 0}, {0, 0}, {0.66f, 0}, {-0.33f, 1}, {0.33f, 1}, {0, 2}};
   std::vector<Spot> spots;
   for (std::size_t i = 0; i < std::size(kLying); ++i) {
     spots.push_back(kLying[i]);
-    spots.push_back({{7 + kStacked[i].x, kDeck + kLayer * kStacked[i].y, 2}});
+    spots.push_back({{6 + kStacked[i].x, kDeck + kLayer * kStacked[i].y, 4}});
   }
   return spots;
 }
@@ -75,7 +75,7 @@ const Array<Level>& levels() {
        kHowToHoist, driveAndHoist,
        {{kGate, kS, kSE, kE, {27, 0}}},
        {&kGirders, &kGirders, &kGirders}, {},
-       {{{-12, 0, 8}, -55}, {kLeftDeck}, {{12, 0, 8}, 55}, {kRightDeck}, {{-15.5f, 0, 4}, -75}, {kHighDeck}}},
+       {{{-12, 0, 8}, -55}, {kLeftDeck}, {{12, 0, 8}, 55}, {kRightDeck}, {{-15.5f, 0, 5}, -70}, {kHighDeck}}},
       {"Timber!", "Clear the plot: load all six logs onto the truck with the grab.",
        kHowToGrab, loadLogs,
        {}, {&kLog, &kLog, &kLog, &kLog, &kLog, &kLog}, {}, logSpots()},
@@ -116,7 +116,7 @@ const Array<Level>& levels() {
        kHowToHoist, driveAndHoist,
        {{kGate, kS, kSW, kNW, kNE, kE, {27, 0}}},
        {&kSlab, &kSlab, &kTank}, {{-25, -38.8f}, {-47.2f, -14}, {-52.8f, 14}, {-20, 38.8f}, {20, 33.2f}},
-       {{{15.5f, 0, 5}, 70}, {kLeftDeck}, {{-12, 0, 3}, -75}, {kRightDeck}, {{-13.5f, 0, 10}, -50}, {kHighDeck}}},
+       {{{14.5f, 0, 7}, 65}, {kLeftDeck}, {{-13, 0, 5.5f}, -65}, {kRightDeck}, {{-13.5f, 0, 10.5f}, -50}, {kHighDeck}}},
       {"Power Up", "Take two generators the long way round on the fork lifter.",
        kHowToDrive, haulByLifter,
        {{{12, -20}, {30, -20}}, {{kEast, -20}, kNE, {-8, kNorth}}, {kNW, {kWest, 18}}, {kSW, kS, {0, 20}}},
@@ -125,7 +125,7 @@ const Array<Level>& levels() {
       {"Waterworks", "Set both tanks on their plinths with the grab. One is high and far.",
        kHowToGrab, setTanks,
        {}, {&kTank, &kTank}, {},
-       {{{-5, 0, 3}, -60}, {{3, 1.4f, 6}, 25}, {{-3.4f, 0, 7.8f}, -25}, {{8.2f, 3.4f, 1.5f}, 80}}},
+       {{{-5, 0, 3}, -60}, {{2.4f, 1.4f, 6.4f}, 20}, {{-3.4f, 0, 7.8f}, -25}, {{7.4f, 3.4f, 3.4f}, 65}}},
       {"The Last Load", "Dusk is falling and the roads are in pieces. Two more loads finish the job!",
        kHowToDrive, haulByTruck,
        {{kGate, kS, kSE, kNE, {34, kNorth}}, {kNW, kW, {-34, 0}}, {kE, kSE, kSW, {kWest, -18}},

@@ -58,7 +58,7 @@ struct Face {
 };
 
 void addLever(Object& corner, Object& machine, const Lever& lever, const Face& one,
-              const Face& other, float diameter = 1.35f) {
+              const Face& other, float diameter = 1.18f) {
   for (const auto& [face, press] : {std::pair(&one, lever.one), {&other, lever.other}}) {
     Object& button = ui::holdButton(corner, face->name, face->sign, face->at,
                                     {.target = machine, .up = lever.release, .down = press},
@@ -72,18 +72,22 @@ void addLever(Object& corner, Object& machine, const Lever& lever, const Face& o
   }
 }
 
-void addCaption(Object& corner, std::string_view text, Vec2 at) { ui::label(corner, text, at, 0.28f); }
+void addCaption(Object& corner, std::string_view text, Vec2 at) {
+  ui::label(corner, text, at, 0.28f);
+}
 
 }  // namespace
 
 void addArmLevers(Object& panel, Object& machine, const ArmLevers& levers) {
-  constexpr float kOuter = 1.05f, kInner = 2.55f, kLow = 1.2f, kHigh = 2.7f, kFoot = 0.3f;
+  constexpr float kOuter = 0.8f, kInner = 2.08f, kLow = 1.05f, kHigh = 2.33f, kFoot = 0.26f;
   Object& left = ui::pinned(panel, "LeftLevers", edge::kBottomLeft);
   Object& right = ui::pinned(panel, "RightLevers", edge::kBottomRight);
-  addLever(left, machine, levers.swing, {"SwingLeft", icons::back(), {kOuter, kLow}, {Key::kLeft, Key::kA}},
+  addLever(left, machine, levers.swing,
+           {"SwingLeft", icons::back(), {kOuter, kLow}, {Key::kLeft, Key::kA}},
            {"SwingRight", icons::next(), {kInner, kLow}, {Key::kRight, Key::kD}});
   addCaption(left, "Swing", {(kOuter + kInner) / 2, kFoot});
-  addLever(right, machine, levers.boom, {"BoomUp", icons::up(), {-kOuter, kHigh}, {Key::kUp, Key::kW}},
+  addLever(right, machine, levers.boom,
+           {"BoomUp", icons::up(), {-kOuter, kHigh}, {Key::kUp, Key::kW}},
            {"BoomDown", icons::down(), {-kOuter, kLow}, {Key::kDown, Key::kS}});
   addCaption(right, "Boom", {-kOuter, kFoot});
   if (!levers.reach.one.empty()) {
@@ -94,8 +98,8 @@ void addArmLevers(Object& panel, Object& machine, const ArmLevers& levers) {
   if (!levers.tool.one.empty()) {
     addLever(left, machine, levers.tool, {"ToolClose", closeSign(), {kOuter, kHigh}, {Key::kSpace}},
              {"ToolOpen", openSign(), {kInner, kHigh}, {Key::kShift}});
-    addCaption(left, levers.closing, {kOuter, kHigh + 0.9f});
-    addCaption(left, levers.opening, {kInner, kHigh + 0.9f});
+    addCaption(left, levers.closing, {kOuter, kHigh + 0.78f});
+    addCaption(left, levers.opening, {kInner, kHigh + 0.78f});
   }
 }
 
@@ -119,15 +123,19 @@ Object& addActionButton(Object& panel, std::string_view caption, ArtPtr icon, Ob
 ArtPtr tipperSign() {
   return icons::glyph([] {
     return box({}, {1.05f, 0.5f}, 0.06f).turned(32).moved({-0.28f, 0.3f}) |
-           box({0.62f, -0.08f}, {0.45f, 0.6f}, 0.1f) | line({-0.7f, -0.32f}, {0.7f, -0.32f}, 0.14f) |
-           circle({-0.42f, -0.56f}, 0.2f) | circle({0.5f, -0.56f}, 0.2f);
+           box({0.62f, -0.08f}, {0.45f, 0.6f}, 0.1f) |
+           line({-0.7f, -0.32f}, {0.7f, -0.32f}, 0.14f) | circle({-0.42f, -0.56f}, 0.2f) |
+           circle({0.5f, -0.56f}, 0.2f);
   });
 }
 
 ArtPtr heapIcon() {
   return icons::painted([](Painter& p) {
-    icons::solid(p, polygon({{-0.8f, -0.55f}, {-0.35f, 0.2f}, {0, 0.55f}, {0.4f, 0.15f}, {0.8f, -0.55f}}).grown(0.1f),
-                 rgb(0xc98d52));
+    icons::solid(
+        p,
+        polygon({{-0.8f, -0.55f}, {-0.35f, 0.2f}, {0, 0.55f}, {0.4f, 0.15f}, {0.8f, -0.55f}})
+            .grown(0.1f),
+        rgb(0xc98d52));
     for (const Vec2& pebble : {Vec2(-0.3f, -0.3f), {0.05f, 0.1f}, {0.35f, -0.35f}}) {
       p.fill(circle(pebble, 0.1f), rgb(0x7d5233));
     }

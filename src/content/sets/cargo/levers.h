@@ -15,10 +15,10 @@ struct Lever {
 
 /// The handlers of an arm. A lever with none gets no buttons.
 struct ArmLevers {
-  Lever swing;  ///< Left and right.
-  Lever boom;   ///< Up and down.
-  Lever reach;  ///< Out and in.
-  Lever tool;   ///< Close and open.
+  Lever swing;                        ///< Left and right.
+  Lever boom;                         ///< Up and down.
+  Lever reach;                        ///< Out and in.
+  Lever tool;                         ///< Close and open.
   std::string_view closing, opening;  ///< The tool's captions.
 };
 

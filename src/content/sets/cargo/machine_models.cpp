@@ -107,7 +107,7 @@ MeshPtr forkCarriage() {
   for (const float y : {0.25f, 0.85f}) b.box({0, y, 1.42f}, {1.25f, 0.12f, 0.07f}, kYellow);
   b.mirrored([&] {
     b.block({0.36f, 0, 1.48f}, {0.13f, 0.9f, 0.07f}, kBright);
-    b.extrudeX({{1.45f, -0.03f}, {1.45f, 0.05f}, {2.8f, -0.01f}, {2.8f, -0.03f}}, 0.29f, 0.43f,
+    b.extrudeX({{1.45f, -0.03f}, {1.45f, 0.05f}, {3.1f, -0.01f}, {3.1f, -0.03f}}, 0.29f, 0.43f,
                kBright);
   });
   return b.build();
@@ -236,20 +236,23 @@ MeshPtr excavatorBoom(Color paint) {
 
 MeshPtr excavatorStick(Color paint) {
   MeshBuilder b;
-  b.extrudeX({{-0.25f, 0}, {-0.05f, 0.8f}, {0.5f, 0.2f}, {0.16f, -kStickLength}, {-0.16f, -kStickLength}},
-             -0.2f, 0.2f, paint);
+  b.extrudeX(
+      {{-0.25f, 0}, {-0.05f, 0.8f}, {0.5f, 0.2f}, {0.16f, -kStickLength}, {-0.16f, -kStickLength}},
+      -0.2f, 0.2f, paint);
   addRam(b, {0, 0.1f, 0.58f}, {0, 0.4f - kStickLength, 0.34f});
   addPin(b, kUp * -kStickLength, 0.7f, 0.13f);
   return b.build();
 }
 
 MeshPtr bucket() {
-  const MeshBuilder::Outline side{{0.1f, 0}, {0.5f, -0.4f}, {0.35f, -0.95f}, {-0.3f, -1.1f}, {-1.2f, -0.45f}};
+  const MeshBuilder::Outline side{
+      {0.1f, 0}, {0.5f, -0.4f}, {0.35f, -0.95f}, {-0.3f, -1.1f}, {-1.2f, -0.45f}};
   MeshBuilder b;
   b.mirrored([&] { b.extrudeX(side, 0.68f, 0.76f, kSteel); });
   for (std::size_t i = 1; i < side.size(); ++i) {
     const Vec2 from = side[i - 1], to = side[i], lip(0.06f, -0.06f);
-    b.extrudeX({from, to, to + lip * glm::sign(Vec2(to.x, 1)), from + lip}, -0.72f, 0.72f, art::kDarkStone);
+    b.extrudeX({from, to, to + lip * glm::sign(Vec2(to.x, 1)), from + lip}, -0.72f, 0.72f,
+               art::kDarkStone);
   }
   for (int tooth = -2; tooth <= 2; ++tooth) {
     b.cone({tooth * 0.32f, -0.52f, -1.12f}, {tooth * 0.32f, -0.25f, -1.5f}, 0.1f, kBright, 4);
@@ -267,7 +270,12 @@ MeshPtr grappleHead(Color paint) {
 MeshPtr grappleJaw() {
   MeshBuilder b;
   for (const float z : {-0.38f, 0.38f}) {
-    b.extrudeZ({{-0.1f, 0.08f}, {0.32f, -0.1f}, {0.42f, -0.65f}, {-0.15f, -1.15f}, {0.2f, -0.6f}, {0.1f, -0.25f}},
+    b.extrudeZ({{-0.1f, 0.08f},
+                {0.32f, -0.1f},
+                {0.42f, -0.65f},
+                {-0.15f, -1.15f},
+                {0.2f, -0.6f},
+                {0.1f, -0.25f}},
                z - 0.08f, z + 0.08f, art::kScarlet);
   }
   b.box({0.28f, -0.45f, 0}, {0.12f, 0.14f, 0.8f}, kSteel);

@@ -16,7 +16,7 @@ void addOperator(MeshBuilder& b, Vec3 seat);
 
 VehicleModel forkLifter(Color paint);
 MeshPtr forkCarriage();
-inline constexpr float kForkReach = 2.15f;  ///< From the lifter's middle to the middle of its load.
+inline constexpr float kForkReach = 2.45f;  ///< From the lifter's middle to the middle of its load.
 VehicleModel roadRoller(Color paint);
 
 inline constexpr Vec3 kTipperSize{2.4f, 1.2f, 4.2f};

@@ -27,7 +27,8 @@ struct Hinge {
 
 Hinge addHinge(Object& parent, std::string_view name, MeshPtr mesh, Vec3 position, Vec3 mount = {},
                Vec3 rest = {}) {
-  Object& pivot = parent.addChild("Mount", position).setLocalEuler(mount).addChild(name).setLocalEuler(rest);
+  Object& pivot =
+      parent.addChild("Mount", position).setLocalEuler(mount).addChild(name).setLocalEuler(rest);
   Object& part = addModel(pivot, "Part", std::move(mesh));
   part.setLocalRotation(glm::inverse(fromEuler(mount) * fromEuler(rest)));
   part.get<MeshRenderer>().material().gloss = 0.2f;
@@ -37,7 +38,8 @@ Hinge addHinge(Object& parent, std::string_view name, MeshPtr mesh, Vec3 positio
 /// Tracks that vehicles run into, and the house that turns on them.
 Hinge addCrawler(Object& machine, Color paint, float length) {
   addModel(machine, "Tracks", crawlerTracks(length)).add<BoxCollider>(Vec3(3.3f, 2, length), kUp);
-  const Hinge house = addHinge(machine, "Turntable", machineHouse(paint), kUp * kTurntableHeight, kZUp);
+  const Hinge house =
+      addHinge(machine, "Turntable", machineHouse(paint), kUp * kTurntableHeight, kZUp);
   art::addSmoke(house.part, {-0.9f, 2, -1.4f}, 0.35f, rgb(0x8c8c94, 0.3f));
   return house;
 }
@@ -50,7 +52,8 @@ Object& addTool(Object& parent, Vec3 position) {
 }
 
 Sling& addSling(Object& machine, Object& tip, MeshPtr mesh) {
-  auto& sling = addModel(machine, "Sling", std::move(mesh)).setPosition(tip.position()).add<Sling>();
+  auto& sling =
+      addModel(machine, "Sling", std::move(mesh)).setPosition(tip.position()).add<Sling>();
   sling.tip = tip;
   sling.plumb = addModel(machine, "Plumb", groundRing(0.7f, kWhite));
   sling.plumb->get<MeshRenderer>().casting = Casting::kNone;
@@ -77,12 +80,17 @@ struct Excavator {
 Excavator addExcavator(Color paint, float boomRest) {
   Object& machine = makeObject("Excavator", kDigYard);
   const Hinge house = addCrawler(machine, paint, 4.2f);
-  const Hinge boom = addHinge(house.part, "Shoulder", excavatorBoom(paint), kShoulder, {}, {boomRest, 0, 0});
+  const Hinge boom =
+      addHinge(house.part, "Shoulder", excavatorBoom(paint), kShoulder, {}, {boomRest, 0, 0});
   const Hinge stick = addHinge(boom.part, "Elbow", excavatorStick(paint), kElbow);
   stick.pivot.setLocalEuler({-45, 0, 0});
   house.pivot.setLocalEuler({0, 0, 28});
-  return {machine, house, boom, stick, stick.part.addChild("Tip", kUp * -kStickLength),
-          addWorkView(machine, {-2, 9.5f, -9.5f}, {0, 2.8f, 4})};
+  return {machine,
+          house,
+          boom,
+          stick,
+          stick.part.addChild("Tip", kUp * -kStickLength),
+          addWorkView(machine, {-1, 10, -12.5f}, {0, 1.9f, 1.5f})};
 }
 
 /// Both jaws follow the one joint that the control turns.
@@ -109,23 +117,32 @@ const VehicleSpec& tipperDesign() {
 }
 
 const VehicleSpec& lifterDesign() {
-  static const VehicleSpec kDesign{
-      .model = forkLifter,
-      .paint = kSignal,
-      .mass = 2500,
-      .handling = {.topSpeed = 10, .reverseSpeed = 5, .acceleration = 5, .coasting = 4, .lock = 40, .cornering = 7, .rearSteering = true},
-      .grip = 2.6f,
-      .enginePitch = 1.05f};
+  static const VehicleSpec kDesign{.model = forkLifter,
+                                   .paint = kSignal,
+                                   .mass = 2500,
+                                   .handling = {.topSpeed = 10,
+                                                .reverseSpeed = 5,
+                                                .acceleration = 5,
+                                                .coasting = 4,
+                                                .lock = 40,
+                                                .cornering = 7,
+                                                .rearSteering = true},
+                                   .grip = 2.6f,
+                                   .enginePitch = 1.05f};
   return kDesign;
 }
 
 const VehicleSpec& rollerDesign() {
-  static const VehicleSpec kDesign{
-      .model = roadRoller,
-      .paint = kYellow,
-      .mass = 6000,
-      .handling = {.topSpeed = 8, .reverseSpeed = 5, .acceleration = 3.5f, .coasting = 4, .lock = 40, .cornering = 5},
-      .enginePitch = 0.55f};
+  static const VehicleSpec kDesign{.model = roadRoller,
+                                   .paint = kYellow,
+                                   .mass = 6000,
+                                   .handling = {.topSpeed = 8,
+                                                .reverseSpeed = 5,
+                                                .acceleration = 3.5f,
+                                                .coasting = 4,
+                                                .lock = 40,
+                                                .cornering = 5},
+                                   .enginePitch = 0.55f};
   return kDesign;
 }
 
@@ -169,14 +186,16 @@ ArmMachine addGrabber(const Job& job) {
                 .tool = {"fingersDown", "fingersUp", "pauseFingers"},
                 .closing = "Grab",
                 .opening = "Release"});
-  return {grabber.object, *control.colliderFinger, head.addChild("Grip", kUp * (-1 - kGrabHeight)), panel, grabber.view};
+  return {grabber.object, *control.colliderFinger, head.addChild("Grip", kUp * (-1 - kGrabHeight)),
+          panel, grabber.view};
 }
 
 ArmMachine addCrane(const Job& job) {
   constexpr Vec3 kBoomEnd{0, 11.8f, 5.5f}, kJibEnd{0, 1.2f, 6.9f};
   Object& crane = makeObject("Crane", kCraneYard);
   const Hinge house = addCrawler(crane, kCraneRed, 5.4f);
-  const Hinge boom = addHinge(house.part, "Shoulder", latticeBoom(kBoomEnd, 0.75f, kYellow), kShoulder, kYRight);
+  const Hinge boom =
+      addHinge(house.part, "Shoulder", latticeBoom(kBoomEnd, 0.75f, kYellow), kShoulder, kYRight);
   const Hinge jib = addHinge(boom.part, "Elbow", latticeBoom(kJibEnd, 0.5f, kYellow), kBoomEnd);
   boom.pivot.setLocalEuler({0, 14, 0});
   jib.pivot.setLocalEuler({8, 0, 0});
@@ -197,19 +216,24 @@ ArmMachine addCrane(const Job& job) {
   Object& panel = job.addPanel("CranePanel");
   Object& levers = ui::group(panel, "Levers");
   addArmLevers(levers, crane,
-               {.swing = {"left", "right", "stop1"}, .boom = {"up", "down", "stop"}, .reach = {"up1", "down1", "stop2"}});
+               {.swing = {"left", "right", "stop1"},
+                .boom = {"up", "down", "stop"},
+                .reach = {"up1", "down1", "stop2"}});
   const auto started = [drum = Ref<Object>(drum.pivot)] { return drum->localEuler() != Vec3(); };
   job.showWhile(levers, started);
-  job.showWhile(addActionButton(panel, "Start winch", icons::power(), drum.pivot, "up"), std::not_fn(started));
-  return {crane, addTool(sling.object(), {}), sling.object().addChild("Grip", kUp * -kHookHeight), panel,
-          addWorkView(crane, {2.5f, 15, -14.5f}, {0, 5.5f, 7})};
+  job.showWhile(addActionButton(panel, "Start winch", icons::power(), drum.pivot, "up"),
+                std::not_fn(started));
+  return {crane, addTool(sling.object(), {}), sling.object().addChild("Grip", kUp * -kHookHeight),
+          panel, addWorkView(crane, {1.5f, 16, -17}, {0, 4, 5})};
 }
 
 Fork addFork(const Job& job, Object& lifter) {
   // The carriage travels a tenth of a unit, so the mast is stretched and the fork shrunk back.
   constexpr float kStretch = 22, kLowest = 0.16f;
-  Object& mast = lifter.get<Vehicle>().body->addChild("Mast", kUp * (kLowest - kStretch * liftercontroller::kLowered));
-  Object& carriage = mast.setLocalScale({1, kStretch, 1}).addChild("Carriage", kUp * liftercontroller::kLowered);
+  Object& mast = lifter.get<Vehicle>().body->addChild(
+      "Mast", kUp * (kLowest - kStretch * liftercontroller::kLowered));
+  Object& carriage =
+      mast.setLocalScale({1, kStretch, 1}).addChild("Carriage", kUp * liftercontroller::kLowered);
   Object& fork = addModel(carriage, "Fork", forkCarriage()).setLocalScale({1, 1 / kStretch, 1});
   lifter.add<liftercontroller>().up1 = carriage;
   Object& panel = job.addPanel("ForkPanel");
@@ -219,17 +243,19 @@ Fork addFork(const Job& job, Object& lifter) {
 
 Tipper addTipper(Object& chassis, Color stuff) {
   constexpr float kTilt = 44, kSwing = 30;  // Degrees that the two hinges have to go.
-  const Hinge body = addHinge(chassis, "TipperHinge", tipperBody(kSignal), {0, art::kTruckDeck, art::kTruckTail}, kZRight,
-                              {0, 0, damperdust::kBodyTipped + kTilt});
-  const Hinge gate = addHinge(body.part, "TailgateHinge", tailgate(kSignal), kUp * kTipperSize.y, kZLeft,
-                              {0, 0, damperdust::kTailgateOpen + kSwing});
+  const Hinge body =
+      addHinge(chassis, "TipperHinge", tipperBody(kSignal), {0, art::kTruckDeck, art::kTruckTail},
+               kZRight, {0, 0, damperdust::kBodyTipped + kTilt});
+  const Hinge gate = addHinge(body.part, "TailgateHinge", tailgate(kSignal), kUp * kTipperSize.y,
+                              kZLeft, {0, 0, damperdust::kTailgateOpen + kSwing});
   // It is flattened at a fixed pace, so its scale is the time that it takes to pour.
   constexpr float kFull = kPouringSeconds * damperdust::kEmptyingSpeed;
   MeshBuilder b;
   const auto stretched = b.at({0, 0, kTipperSize.z / 2}, {}, {1, 1 / kFull, 1});
   b.block({}, {2.15f, 0.9f, 4}, stuff);
   b.at(kUp * 0.88f)->append(heap({2.2f, 0.85f, 4.1f}, stuff));
-  return {body.pivot, gate.pivot, addModel(body.part, "Load", b.build(), kUp * 0.1f).setLocalScale({1, kFull, 1})};
+  return {body.pivot, gate.pivot,
+          addModel(body.part, "Load", b.build(), kUp * 0.1f).setLocalScale({1, kFull, 1})};
 }
 
 Tipper addStandingTipper(Object& truck, Color stuff) {

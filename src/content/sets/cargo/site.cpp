@@ -16,7 +16,7 @@ namespace {
 using art::Solid;
 
 constexpr Vec2 kFence{72, 58}, kStreet = kFence + 8.f;
-constexpr Vec3 kTower{-25, 0, 18};
+constexpr Vec3 kTower{-25, 0, 18}, kStockYard{25, 0, -18};
 constexpr Color kDirt = rgb(0xd9a564), kDampDirt = rgb(0xbf8449), kHardcore = rgb(0xb3a594);
 constexpr Color kHoarding = rgb(0x2c74c9);
 
@@ -34,7 +34,8 @@ art::Terrain siteGround() {
   terrain.coat = [grass = terrain.coat.pattern](Vec3 centre, Vec3 normal) {
     const Vec2 place(centre.x, centre.z);
     if (!within(place, kStreet)) return grass(centre, normal);
-    return glm::mix(kDirt, kDampDirt, clamp01(0.4f + art::swell(place, 9) + art::swell(place, 3) / 3));
+    return glm::mix(kDirt, kDampDirt,
+                    clamp01(0.4f + art::swell(place, 9) + art::swell(place, 3) / 3));
   };
   return terrain;
 }
@@ -63,11 +64,18 @@ void addHaulRoads(Object& root) {
 void addFence(Object& root, art::Scenery& scenery) {
   constexpr float kGate = 6;
   scenery.line(hoarding(kHoarding), kHoardingLength,
-               {{-kGate, -kFence.y}, -kFence, {-kFence.x, kFence.y}, kFence, {kFence.x, -kFence.y}, {kGate, -kFence.y}});
+               {{-kGate, -kFence.y},
+                -kFence,
+                {-kFence.x, kFence.y},
+                kFence,
+                {kFence.x, -kFence.y},
+                {kGate, -kFence.y}});
   scenery.line(hoarding(kSignal), kHoardingLength, {{kGate, -kFence.y}, {-kGate, -kFence.y}});
   for (const float side : {-1.f, 1.f}) {
-    root.addChild("Fence").add<BoxCollider>(Vec3(2, 4.8f, 2 * kFence.y), kRight * side * (kFence.x + 1));
-    root.addChild("Fence").add<BoxCollider>(Vec3(2 * kFence.x, 4.8f, 2), kForward * side * (kFence.y + 1));
+    root.addChild("Fence").add<BoxCollider>(Vec3(2, 4.8f, 2 * kFence.y),
+                                            kRight * side * (kFence.x + 1));
+    root.addChild("Fence").add<BoxCollider>(Vec3(2 * kFence.x, 4.8f, 2),
+                                            kForward * side * (kFence.y + 1));
   }
 }
 
@@ -76,26 +84,103 @@ void addCompound(art::Scenery& scenery) {
   const auto solid = [&](const MeshPtr& model, Vec3 place, float heading = 0) {
     scenery.place(model, place, heading, 1, Solid::kBox);
   };
-  for (const Vec3& place : {Vec3(14, 0, -52), {22, 0, -52}, {18, 2.9f, -52}, {-14, 0, 52}, {-14, 2.9f, 52}}) {
+  for (const Vec3& place :
+       {Vec3(14, 0, -52), {22, 0, -52}, {18, 2.9f, -52}, {-14, 0, 52}, {-14, 2.9f, 52}}) {
     solid(siteCabin(place.y > 0 ? kSignal : art::kAzure), place);
   }
-  for (int i = 0; i < 3; ++i) solid(toilet(art::cycled(art::kDyes, 2 * i + 1)), {29 + 1.6f * i, 0, -51});
+  for (int i = 0; i < 3; ++i)
+    solid(toilet(art::cycled(art::kDyes, 2 * i + 1)), {29 + 1.6f * i, 0, -51});
   int dye = 0;
-  for (const Vec3& place : {Vec3(66, 0, 14), {66, 0, 17}, {66, 0, 20}, {66, 2.6f, 15.5f}, {66, 2.6f, 18.5f}, {-66, 0, -2}, {-66, 0, 1}, {-66, 2.6f, 0}, {38, 0, 52}, {45, 0, 52}, {41, 2.6f, 52}}) {
+  for (const Vec3& place : {Vec3(66, 0, 14),
+                            {66, 0, 17},
+                            {66, 0, 20},
+                            {66, 2.6f, 15.5f},
+                            {66, 2.6f, 18.5f},
+                            {-66, 0, -2},
+                            {-66, 0, 1},
+                            {-66, 2.6f, 0},
+                            {38, 0, 52},
+                            {45, 0, 52},
+                            {41, 2.6f, 52}}) {
     solid(freightBox(art::cycled(art::kDyes, dye++)), place, 90);
   }
   solid(cementPlant(), {66, 0, -8}, 90);
   solid(cementPlant(), {6, 0, 52}, 180);
 
   const Color kHeaps[] = {kSand, kGravel, kEarth};
-  for (const Vec3& at : {Vec3(64, 5, -27), {63, 6, -46}, {-64, 6, -47}, {-64, 5, -22}, {-46, 4, -51}, {-64, 5, 20}, {-62, 7, 49}, {63, 6, 47}, {24, 4, 51}, {-22, 4, -51}}) {
-    scenery.place(heap({6 + at.y * 1.2f, at.y, 6 + at.y * 1.2f}, art::cycled(kHeaps, dye++)), flat(at), 0, 1, Solid::kMesh);
+  for (const Vec3& at : {Vec3(64, 5, -27),
+                         {63, 6, -46},
+                         {-64, 6, -47},
+                         {-64, 5, -22},
+                         {-46, 4, -51},
+                         {-64, 5, 20},
+                         {-62, 7, 49},
+                         {63, 6, 47},
+                         {24, 4, 51},
+                         {-22, 4, -51}}) {
+    scenery.place(heap({6 + at.y * 1.2f, at.y, 6 + at.y * 1.2f}, art::cycled(kHeaps, dye++)),
+                  flat(at), 0, 1, Solid::kMesh);
   }
   const Goods* kStock[] = {&kPipes, &kBricks, &kTimber, &kCement, &kGirders, &kCable, &kSlab};
-  for (const Vec3& place : {Vec3(-30, 0, 49), {-34, 0, 50}, {-39, 0, 49}, {-43, 0, 50}, {-31, 0, -49}, {-35, 0, -50}, {-11, 0, -50}, {40, 0, -49}, {44, 0, -50}, {48, 0, -49}, {63, 0, 28}, {64, 0, 34}, {-63, 0, 9}, {-64, 0, 31}, {-63, 0, -11}, {-63, 0, -34}}) {
-    scenery.place(art::cycled(kStock, dye++)->model(), place, scenery.random.between(-12, 12), 1.3f, Solid::kBox);
+  for (const Vec3& place : {Vec3(-30, 0, 49),
+                            {-34, 0, 50},
+                            {-39, 0, 49},
+                            {-43, 0, 50},
+                            {-31, 0, -49},
+                            {-35, 0, -50},
+                            {-11, 0, -50},
+                            {40, 0, -49},
+                            {44, 0, -50},
+                            {48, 0, -49},
+                            {63, 0, 28},
+                            {64, 0, 34},
+                            {-63, 0, 9},
+                            {-64, 0, 31},
+                            {-63, 0, -11},
+                            {-63, 0, -34}}) {
+    scenery.place(art::cycled(kStock, dye++)->model(), place, scenery.random.between(-12, 12), 1.1f,
+                  Solid::kBox);
   }
-  for (const Vec3& corner : cornersOf({kEast + 7, kNorth + 7})) solid(floodlight(), corner, headingOf(corner));
+  for (const Vec3& corner : cornersOf({kEast + 7, kNorth + 7}))
+    solid(floodlight(), corner, headingOf(corner));
+}
+
+/// The yards keep their middles clear for the work.
+void addYards(art::Scenery& scenery) {
+  constexpr float kSlab = 5.8f;
+  MeshBuilder apron;
+  apron.jitter = 0.05f;
+  for (int column = -3; column < 3; ++column) {
+    for (int row = -2; row < 2; ++row) {
+      apron.patch({(column + 0.5f) * kSlab, 0.03f, (row + 0.5f) * kSlab}, Vec2(kSlab - 0.12f),
+                  rgb(0xcdc6b8));
+    }
+  }
+  scenery.place(apron.build(), kStockYard);
+  scenery.keepClear({kStockYard.x, kStockYard.z}, 19);
+
+  int kind = 0;
+  const Goods* kStock[] = {&kCement, &kDrums, &kCable, &kTimber, &kGenerator, &kPipes};
+  for (const Vec3& place : {Vec3(11, 0, -8.5f),
+                            {13.5f, 0, -8.5f},
+                            {27, 0, -8.5f},
+                            {31, 0, -8.5f},
+                            {35, 0, -8.5f},
+                            {39, 0, -8.5f},
+                            {12, 0, -28.6f},
+                            {14.5f, 0, -28.6f},
+                            {17, 0, -28.6f},
+                            {22, 0, -28.6f},
+                            {40, 0, 23},
+                            {-33, 0, -28.6f}}) {
+    scenery.place(art::cycled(kStock, kind++)->model(), place, 90, 1, Solid::kBox);
+  }
+  scenery.place(footing({8, 3.6f}), {-37, 0, -10}, 0, 1, Solid::kBox);
+  scenery.place(heap({5, 2.2f, 5}, kEarth), {-9.8f, 0, -26}, 0, 1, Solid::kMesh);
+  scenery.clearing({kDigYard.x, kDigYard.z + 1}, {11, 8.5f}, shade(kDampDirt, 0.95f));
+  for (const Vec2& puddle : {Vec2(-13, -8.8f), {-40, -24}, {36, 10}, {-41, 12}}) {
+    scenery.clearing(puddle, {2, 1.2f}, rgb(0x8fb4c4));
+  }
 }
 
 void addLitter(art::Scenery& scenery) {
@@ -110,10 +195,15 @@ void addLitter(art::Scenery& scenery) {
                    .smallest = 0.12f,
                    .largest = 0.3f,
                    .allowed = offRoad});
-  scenery.scatter({.models = {art::grassTuft(rgb(0x8fae3e))}, .count = 110, .outer = 90, .largest = 1.8f, .allowed = offRoad});
+  scenery.scatter({.models = {art::grassTuft(rgb(0x8fae3e))},
+                   .count = 110,
+                   .outer = 90,
+                   .largest = 1.8f,
+                   .allowed = offRoad});
   const MeshPtr cone = art::trafficCone();
   for (const Vec3& quarter : cornersOf({1, 1})) {
-    for (const Vec3& place : {Vec3(7.5f, 0, 7.5f), {7.5f, 0, 28.5f}, {42.5f, 0, 7.5f}, {41, 0, 27}}) {
+    for (const Vec3& place :
+         {Vec3(7.5f, 0, 7.5f), {7.5f, 0, 28.5f}, {42.5f, 0, 7.5f}, {41, 0, 27}}) {
       scenery.place(cone, place * quarter, 0, 1.2f);
     }
   }
@@ -136,7 +226,8 @@ void addCity(Object& root, art::Scenery& scenery) {
   for (float along = 0; along < fronts.length(); along += 21) {
     Random& random = scenery.random;
     const bool tall = ++wall % 3 == 0;
-    const Vec3 size(random.between(14, 19), tall ? random.between(34, 56) : random.between(13, 26), random.between(14, 19));
+    const Vec3 size(random.between(14, 19), tall ? random.between(34, 56) : random.between(13, 26),
+                    random.between(14, 19));
     scenery.place(cityBlock(size, rgb(art::cycled(kWalls, wall + wall / 6))),
                   fronts.beside(along, tall ? -20 : 0), headingOf(fronts.directionAt(along)));
   }
@@ -156,7 +247,7 @@ void addWorkers(Object& root) {
   int variant = 0;
   for (const auto& [place, heading, clip] : {Worker{{-8.5f, 0, -44}, 120, "wave"},
                                              {{-9, 0, 12}, 100, "idle"},
-                                             {{-39, 0, -9}, 140, "wave"},
+                                             {{-31.5f, 0, -8}, 160, "wave"},
                                              {{14, 0, 27}, 170, "wave"},
                                              {{59.5f, 0, 5}, -90, "idle"},
                                              {{-22, 0, 46}, 180, "wave"}}) {
@@ -173,6 +264,7 @@ void buildSite(Object& root, int level) {
   addHaulRoads(root);
   addFence(root, scenery);
   addCompound(scenery);
+  addYards(scenery);
   addLitter(scenery);
   addCity(root, scenery);
   scenery.skyline(art::Land::kFarm, 330);

@@ -12,7 +12,8 @@ inline constexpr float kRoadWidth = 11;
 inline constexpr Vec3 kDigYard{-25, 0, -21}, kCraneYard{25, 0, 9.5f};
 
 /// The middles of the steel frame's three decks, from the crane.
-inline constexpr Vec3 kLeftDeck{-5.5f, 3.2f, 14}, kHighDeck{0, 6.4f, 14}, kRightDeck{5.5f, 3.2f, 14};
+inline constexpr Vec3 kLeftDeck{-5.5f, 3.2f, 14}, kHighDeck{0, 6.4f, 14},
+    kRightDeck{5.5f, 3.2f, 14};
 
 /// The tower in the north-west yard rises with the level.
 void buildSite(Object& root, int level);

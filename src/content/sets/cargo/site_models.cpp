@@ -42,7 +42,8 @@ void addScaffold(MeshBuilder& b, float width, int lift) {
     const float x = bay * pitch - width / 2;
     b.block({x, 0, 1.2f}, {0.11f, kFloor + 1, 0.11f}, kBright);
     if (bay == bays) break;
-    if ((bay + lift) % 3 == 0) b.beam({x, 0, 1.2f}, {x + pitch, kFloor, 1.2f}, Vec2(0.08f), kBright);
+    if ((bay + lift) % 3 == 0)
+      b.beam({x, 0, 1.2f}, {x + pitch, kFloor, 1.2f}, Vec2(0.08f), kBright);
     if (lift > 0 && (bay + 2 * lift) % 5 == 1) {
       b.block({x + pitch / 2, 0, 1.22f}, {pitch, kFloor, 0.03f}, kNetting);
     }
@@ -83,7 +84,8 @@ MeshPtr heap(Vec3 size, Color color) {
   b.jitter = 0.07f;
   b.roughness = 0.035f;
   b.at({}, {}, size)
-      ->lathe({}, {{0.5f, -0.05f}, {0.38f, 0.3f}, {0.24f, 0.68f}, {0.11f, 0.93f}, {0, 1}}, color, 10);
+      ->lathe({}, {{0.5f, -0.05f}, {0.38f, 0.3f}, {0.24f, 0.68f}, {0.11f, 0.93f}, {0, 1}}, color,
+              10);
   return b.build();
 }
 
@@ -103,13 +105,28 @@ MeshPtr groundRing(float radius, Color color) {
 }
 
 MeshPtr rack(float height) {
+  constexpr float kSide = 1.15f, kEnd = 0.88f;
   MeshBuilder b;
   b.mirrored([&] {
-    for (const float z : {-0.6f, 0.6f}) b.block({0.85f, 0, z}, {0.12f, 3.2f, 0.12f}, art::kAzure);
-    b.beam({0.85f, 0.1f, -0.6f}, {0.85f, 3.1f, 0.6f}, Vec2(0.06f), art::kAzure);
-    for (const float y : {height, 3.2f}) b.box({0.75f, y - 0.07f, 0}, {0.34f, 0.14f, 1.32f}, kSignal);
+    for (const float z : {-kEnd, kEnd})
+      b.block({kSide, 0, z}, {0.16f, height + 1, 0.16f}, art::kAzure);
+    b.beam({kSide, 0.1f, -kEnd}, {kSide, height, kEnd}, Vec2(0.08f), art::kAzure);
+    b.box({kSide - 0.15f, height - 0.09f, 0}, {0.5f, 0.18f, 2 * kEnd}, kYellow);
   });
-  for (const float y : {height, 3.2f}) b.box({0, y - 0.07f, 0.62f}, {1.8f, 0.14f, 0.1f}, kSignal);
+  b.box({0, height - 0.09f, kEnd}, {2 * kSide, 0.18f, 0.12f}, kYellow);
+  return b.build();
+}
+
+MeshPtr footing(Vec2 size) {
+  MeshBuilder b;
+  b.block({}, {size.x, 0.5f, size.y}, topped(art::kPaleWood, art::kDarkStone));
+  art::onEachWall(b, {size.x, 0.5f, size.y}, [&](int, float width) {
+    b.block({}, {width + 0.14f, 0.7f, 0.14f}, art::kPaleWood);
+    for (float x = 0.6f - width / 2; x < width / 2; x += 1.2f) {
+      b.block({x, 0, -0.5f}, {0.08f, 1.7f, 0.08f}, art::kClay);
+      b.block({x, 0, 0.12f}, {0.14f, 0.9f, 0.14f}, art::kDarkWood);
+    }
+  });
   return b.build();
 }
 
@@ -132,7 +149,8 @@ MeshPtr siteCabin(Color color) {
   const Vec3 size(7, 2.7f, 3);
   MeshBuilder b;
   b.block({}, size, art::kCloth);
-  for (const float y : {0.f, size.y - 0.1f}) b.block(kUp * y, {size.x + 0.15f, 0.3f, size.z + 0.15f}, color);
+  for (const float y : {0.f, size.y - 0.1f})
+    b.block(kUp * y, {size.x + 0.15f, 0.3f, size.z + 0.15f}, color);
   art::onEachWall(b, size, [&](int side, float) {
     if (side % 2) return;
     art::addDoor(b, -2.3f, color, kWhite);
@@ -234,7 +252,8 @@ void addTowerCrane(Object& parent, Vec3 position, float height, float heading, C
   Object& top = addModel(mast, "Jib", craneTop(color), kUp * height);
   top.get<MeshRenderer>().casting = Casting::kNone;
   top.add<Animation>().add(
-      {.name = "slew", .tracks = {swingTrack("", Channel::kTurn, kUp * -40.f, kUp * 40.f, height)}});
+      {.name = "slew",
+       .tracks = {swingTrack("", Channel::kTurn, kUp * -40.f, kUp * 40.f, height)}});
 }
 
 Object& addMixerTruck(Object& parent, Vec3 position, float heading) {
@@ -242,7 +261,8 @@ Object& addMixerTruck(Object& parent, Vec3 position, float heading) {
   b.append(art::parked(art::truckChassis(kWhite)));
   b.block({0, art::kTruckDeck, -2.8f}, {1.5f, 1.2f, 0.4f}, kSteel, {0.6f, 1});
   b.block({0, art::kTruckDeck, 0.8f}, {1.2f, 1.2f, 0.4f}, kSteel, {0.5f, 1});
-  drum.lathe({}, {{0.4f, 0}, {1.1f, 0.7f}, {1.15f, 1.9f}, {0.5f, 3.9f}}, striped(kSignal, kWhite), 10);
+  drum.lathe({}, {{0.4f, 0}, {1.1f, 0.7f}, {1.15f, 1.9f}, {0.5f, 3.9f}}, striped(kSignal, kWhite),
+             10);
   Object& truck = addModel(parent, "MixerTruck", b.build(), position, {0, heading, 0});
   Object& axis = truck.addChild("Axis", {0, 2.2f, 0.7f}).setLocalEuler({-80, 0, 0});
   addModel(axis, "Drum", drum.build()).add<Animation>().add(spinClip({0, 70, 0}));

@@ -10,7 +10,7 @@ inline constexpr Color kEarth = rgb(0x8a5a36), kSand = rgb(0xf0cf82), kGravel = 
 
 art::Outfit workClothes(int variant);
 
-/// Something to deliver. It stands on the origin and is no more than 1.4 high.
+/// Something to deliver. It stands on the origin and is no more than 2 high.
 struct Goods {
   std::string_view name;
   MeshPtr (*model)();
@@ -28,6 +28,8 @@ MeshPtr pit(float radius);
 MeshPtr groundRing(float radius, Color color);
 /// Two side frames that hold a pallet at that height, open toward -z.
 MeshPtr rack(float height);
+/// Wet concrete in its boards, with the bars standing out of it.
+MeshPtr footing(Vec2 size);
 MeshPtr plinth(float height);
 
 inline constexpr float kHoardingLength = 4;
