@@ -109,10 +109,11 @@ Text& counter(Object& parent, std::string_view name, ArtPtr art, Vec2 at, float 
   return label(object, "0", {0.22f, 0}, 0.34f, width - 0.76f);
 }
 
-Image& bar(Object& parent, std::string_view name, Vec2 at, Vec2 size, Color color, ArtPtr art) {
+Image& bar(Object& parent, std::string_view name, Vec2 at, Vec2 size, Color color, ArtPtr art,
+           std::string_view fillingName) {
   Object& object = group(parent, name, at);
   object.add<Sprite>(skin::plate(), size);
-  auto& filling = group(object, "Filling").add<Image>(skin::pill(), size - size.y * 0.3f);
+  auto& filling = group(object, fillingName).add<Image>(skin::pill(), size - size.y * 0.3f);
   filling.color = color;
   if (art) icon(object, std::move(art), {-size.x / 2 - size.y * 0.4f, 0}, size.y * 1.8f);
   return filling;

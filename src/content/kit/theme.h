@@ -69,7 +69,8 @@ Sprite& well(Object& parent, Vec2 at, Vec2 size);
 // Read-outs. The whole piece is the parent of the returned widget's object, and has the name.
 Text& counter(Object& parent, std::string_view name, ArtPtr art, Vec2 at, float width = 1.5f);
 /// Use setFill or `clip`; it is also a Sprite.
-Image& bar(Object& parent, std::string_view name, Vec2 at, Vec2 size, Color color, ArtPtr art = {});
+Image& bar(Object& parent, std::string_view name, Vec2 at, Vec2 size, Color color, ArtPtr art = {},
+           std::string_view fillingName = "Filling");
 
 // Controls. Every touch area is at least 0.96 each way.
 /// Makes a button of any object.

@@ -9,12 +9,15 @@
 #include "content/selection/level_pickers.h"
 #include "content/selection/vehicle_screens.h"
 #include "content/sets/archery/archery_set.h"
+#include "content/sets/arena/arena.h"
 #include "content/sets/cargo/cargo.h"
+#include "content/sets/derby/derby.h"
 #include "content/sets/errands/errands.h"
 #include "content/sets/parking/parking.h"
 #include "content/sets/race/race.h"
 #include "content/sets/workshop/workshop.h"
 #include "engine/scene/world.h"
+#include "game/combat/endings.h"
 #include "game/scenery/shader_inputs.h"
 #include "game/state/game_manager.h"
 #include "game/state/progress.h"
@@ -35,6 +38,20 @@ std::span<const MissionSet> missionSets() {
                  .levels = kLastTimedLevel,
                  .buildSelection = buildArcherySelection,
                  .buildGameplay = archery::buildGameplay},
+      MissionSet{.name = "arena",
+                 .title = "Car Combat",
+                 .blurb = "Guns, missiles and rams in three arenas.",
+                 .levels = kLastArenaLevel,
+                 .buildSelection = [] { buildLevelCarousel(buildUnlockScreen()); },
+                 .buildGameplay = arena::buildGameplay,
+                 .icon = icons::missile},
+      MissionSet{.name = "derby",
+                 .title = "Derby",
+                 .blurb = "Ramming duels and stunts in the sky.",
+                 .levels = derby::kLevels,
+                 .buildSelection = [] { buildLevelStrip(); },
+                 .buildGameplay = derby::buildGameplay,
+                 .icon = icons::car},
       MissionSet{.name = "cargo",
                  .title = "Building Site",
                  .blurb = "Dig, tip, hoist and haul with big machines.",

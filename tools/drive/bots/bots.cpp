@@ -2,6 +2,7 @@
 
 #include "drive/bots/archery_bot.h"
 #include "drive/bots/cargo_bot.h"
+#include "drive/bots/combat_bot.h"
 #include "drive/bots/driving_bot.h"
 #include "drive/bots/town_bots.h"
 
@@ -9,8 +10,9 @@ namespace wf {
 
 Bot botFor(std::string_view set) {
   static const std::map<std::string_view, Bot> kBots{
-      {"archery", playArchery}, {"cargo", playCargo},  {"parking", playDriving},
-      {"errands", playErrands}, {"race", playDriving},
+      {"archery", playArchery}, {"arena", playArena},     {"derby", playDerby},
+      {"cargo", playCargo},     {"parking", playDriving}, {"errands", playErrands},
+      {"race", playDriving},
   };
   const auto entry = kBots.find(set);
   return entry == kBots.end() ? nullptr : entry->second;

@@ -23,6 +23,7 @@ void mouseCamera(Stage& stage);
 // physics_exhibits.cpp
 void zones(Stage& stage);
 void contacts(Stage& stage);
+void mouseTurret(Stage& stage);
 
 // tool_exhibits.cpp
 void switches(Stage& stage);

@@ -1,9 +1,12 @@
 #include "content/art/cars.h"
 #include "content/art/effects.h"
 #include "content/art/fruit.h"
+#include "content/art/weapons.h"
 #include "content/sets/workshop/exhibits.h"
+#include "content/sound/sounds.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "game/combat/weapons.h"
 #include "game/scenery/glue.h"
 #include "game/scenery/zones.h"
 
@@ -116,6 +119,33 @@ void contacts(Stage& stage) {
     zone(root, "Ok", {2.5f, 3.5f, -3}, {2.6f, 0.2f, 2.6f});
     dropOn("floor", "misspart", 7.5f, art::melon()).add<misspart>().part =
         art::fruitBurst(ui::kGreen, ui::kRed);
+  });
+}
+
+void mouseTurret(Stage& stage) {
+  // It aims at the foot of the screen, so it stands further off and fires toward the viewer.
+  stage.view({0, 7, -14}, {0, 4, 0});
+  Object& turret = makeObject("Turret", {0, 2.3f, 4}).setLocalScale(3);
+  turret.add<MeshRenderer>(art::twinGun());
+  turret.add<AudioSource>();
+  solid(stage.yard, "Plinth", {0, 1, 4}, Vec3(2), ui::kGrey);
+  auto& gun = turret.add<ShootFromMouse1>();
+  gun.weapon = turret;
+  gun.spawnProjectilePosition = turret.addChild("Mouth", art::kGunMouth);
+  gun.projectile = {"Bullet", [](Object& bullet) {
+                      bullet.add<MeshRenderer>(art::tracer());
+                      bullet.add<SphereCollider>(0.2f);
+                      bullet.add<RigidBody>(3).swept = true;
+                    }};
+  gun.projectileVelocity = 6000;
+  gun.projectileLife = 0.5f;
+  gun.smokeParticles = art::dustCloud(kWhite);
+  gun.shotSound = sounds::gun();
+  gun.pointerDepth = 7;
+  rebuildEvery(10, [](Object& root) {
+    for (float x = -6; x <= 6; x += 2) {
+      solid(root, "Crate", {x, 1, -3}, {1.2f, 2, 1.2f}, ui::kOrange).add<RigidBody>(10);
+    }
   });
 }
 

@@ -31,6 +31,7 @@ constexpr Exhibit kExhibits[] = {
     {"Switches", "Random materials and small links.", switches},
     {"Developer tools", "Sorting takes five seconds.", developerTools},
     {"Ad test panel", "The buttons drive the ad wrapper.", adPanel},
+    {"Mouse turret", "The mouse aims. Left button fires, right zooms.", mouseTurret},
 };
 static_assert(std::size(kExhibits) <= kLastTimedLevel);
 

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace wf::arena {
+
+void buildGameplay();
+
+}  // namespace wf::arena
