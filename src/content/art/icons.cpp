@@ -239,6 +239,15 @@ ArtPtr fuel() {
   });
 }
 
+ArtPtr iceCream() {
+  return painted([](Painter& p) {
+    solid(p, polygon({{-0.4f, 0}, {0, -0.9f}, {0.4f, 0}}).grown(0.03f), rgb(0xe8ad62));
+    solid(p, circle({0, 0.5f}, 0.36f), rgb(0x8fe6cb));
+    solid(p, circle({-0.2f, 0.1f}, 0.32f) | circle({0.2f, 0.1f}, 0.32f), rgb(0xff8fb4));
+    gleam(p, {0, 0.5f}, 0.2f);
+  });
+}
+
 ArtPtr missile() {
   return painted([](Painter& p) {
     p.fill(ellipse({-0.84f, 0}, {0.36f, 0.16f}).turned(45), rgb(0xff9420));

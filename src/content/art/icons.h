@@ -34,6 +34,7 @@ ArtPtr car();
 ArtPtr truck();
 ArtPtr ship();
 ArtPtr bicycle();
+ArtPtr iceCream();
 
 // White signs for buttons: glyphs.cpp.
 ArtPtr pause();

@@ -11,6 +11,8 @@
 #include "content/sets/archery/archery_set.h"
 #include "content/sets/arena/arena.h"
 #include "content/sets/cargo/cargo.h"
+#include "content/sets/cycle/cycle.h"
+#include "content/sets/delivery/delivery.h"
 #include "content/sets/derby/derby.h"
 #include "content/sets/errands/errands.h"
 #include "content/sets/parking/parking.h"
@@ -79,6 +81,28 @@ std::span<const MissionSet> missionSets() {
                      },
                  .buildGameplay = errands::buildGameplay,
                  .icon = icons::crate},
+      MissionSet{.name = "delivery",
+                 .title = "Delivery",
+                 .blurb = "Tow the fruit from farm to city.",
+                 .levels = delivery::kLevels,
+                 .buildSelection =
+                     [] {
+                       buildLevelCarousel(
+                           {}, ui::picturesOf({art::View::kOrchard, art::View::kCountryRoad,
+                                               art::View::kMarket}));
+                     },
+                 .buildGameplay = delivery::buildGameplay,
+                 .icon = icons::apple},
+      MissionSet{.name = "cycle",
+                 .title = "Ice Cream",
+                 .blurb = "Pedal cornets round the seaside park.",
+                 .levels = cycle::kLevels,
+                 .buildSelection =
+                     [] {
+                       buildItemCarousel(ui::picturesOf({art::View::kCoast, art::View::kMillPond}));
+                     },
+                 .buildGameplay = cycle::buildGameplay,
+                 .icon = icons::iceCream},
       MissionSet{.name = "race",
                  .title = "Bike races",
                  .blurb = "Three tracks, seven rivals. Finish first!",

@@ -77,6 +77,7 @@ void IceCreamRound::onTriggerEnter(Object& other) {
   controller.drivingControls->setActive(false);
   controller.guideArrow->setEnabled(false);
   sale->setActive(true);
+  if (game().i < customers.count()) customers[game().i]->setActive(true);
   if (!characterCollider::isGoal(other.name())) controller.ShowAnimation();
 }
 
@@ -84,7 +85,6 @@ void IceCreamRound::onFrame() {
   if (!sale->active() || !levelController().drivingControls->active()) return;
   sale->setActive(false);
   setHudShown(true);
-  customers[game().i - 1]->setActive(true);
 }
 
 }  // namespace wf

@@ -23,7 +23,7 @@ class ArrowHandler : public Component {
 };
 
 /// On the ice-cream cycle: holds play for the cut-scene at each customer, starts the cut-scenes
-/// that characterCollider does not, and shows the next customer once play has been handed back.
+/// that characterCollider does not, and shows the next customer.
 class IceCreamRound : public Component {
  public:
   Refs<Object> customers;  ///< Mission colliders, one for each stage `i`.

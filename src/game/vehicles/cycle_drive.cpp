@@ -1,6 +1,7 @@
 #include "game/vehicles/cycle_drive.h"
 
 #include "engine/motion/animation.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/world.h"
 
 namespace wf {
@@ -63,6 +64,27 @@ void CapsuleManController1::rightdown() {
 void CapsuleManController1::rightup() {
   right1 = false;
   logDebug("right1");
+}
+
+void Fender::onFrame() {
+  Vec3 step = object().position() - last_;
+  if (step == Vec3()) return;
+  if (const std::optional<Vec3> normal = obstacle(step)) {
+    step -= *normal * glm::dot(step, *normal);
+    if (obstacle(step)) step = {};
+  }
+  object().setPosition(last_ += step);
+}
+
+std::optional<Vec3> Fender::obstacle(Vec3 step) const {
+  if (glm::length(step) < 1e-4f) return {};
+  for (const float angle : {0.f, -20.f, 20.f, -45.f, 45.f, -75.f, 75.f}) {
+    const Ray feeler{last_ + kUp * radius_, headingVector(headingOf(step) + angle)};
+    const auto hit = raycast(feeler, radius_ + glm::length(step), {.ignoring = object()});
+    if (hit && glm::dot(hit->normal, directionOf(step)) < -0.05f)
+      return directionOf(flat(hit->normal));
+  }
+  return {};
 }
 
 }  // namespace wf

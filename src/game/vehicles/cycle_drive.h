@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/object.h"
 
 namespace wf {
@@ -25,6 +27,22 @@ class CapsuleManController1 : public Component {
 
  private:
   void steer(float side);
+};
+
+/// Keeps what is moved by code, not by physics, out of solid things: it slides along them.
+class Fender : public Component {
+ public:
+  explicit Fender(float radius) : radius_(radius) {}
+
+  void onStart() override { last_ = object().position(); }
+  void onFrame() override;
+
+ private:
+  /// The level normal of whatever is in the way of a step.
+  std::optional<Vec3> obstacle(Vec3 step) const;
+
+  float radius_;
+  Vec3 last_;
 };
 
 /// Does nothing; a scene may carry it.

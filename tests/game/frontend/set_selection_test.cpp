@@ -75,8 +75,7 @@ TEST_F(SetSelectionTest, TheChooserOpensEveryTitledSetWithItsOwnKeys) {
     EXPECT_EQ(game().mode, kLevelMode);
     EXPECT_FALSE(isLevelLocked(2));
 
-    input().post(KeyEvent{Key::kBackspace, true});
-    input().post(KeyEvent{Key::kBackspace, false});
+    driver->perform(driver->hands.tap(reachablePoint(namedObject("Back")).value()));
     driver->wait(0.5f);
     EXPECT_TRUE(isLevelLocked(2));
   }

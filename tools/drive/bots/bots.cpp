@@ -10,9 +10,9 @@ namespace wf {
 
 Bot botFor(std::string_view set) {
   static const std::map<std::string_view, Bot> kBots{
-      {"archery", playArchery}, {"arena", playArena},     {"derby", playDerby},
-      {"cargo", playCargo},     {"parking", playDriving}, {"errands", playErrands},
-      {"race", playDriving},
+      {"archery", playArchery},   {"arena", playArena},     {"derby", playDerby},
+      {"cargo", playCargo},       {"parking", playDriving}, {"errands", playErrands},
+      {"delivery", playDelivery}, {"cycle", playCycle},     {"race", playDriving},
   };
   const auto entry = kBots.find(set);
   return entry == kBots.end() ? nullptr : entry->second;

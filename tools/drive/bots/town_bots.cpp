@@ -47,13 +47,17 @@ Routine useCashMachine(Hands& hands, Ref<atmcard> machine) {
   }
 }
 
-/// A can of fuel close ahead, if the tank has room for it.
-Ref<Object> wantedFuel() {
+/// A swerve through a can of fuel that stands by the route just ahead, if the tank has room for it.
+std::optional<Course> detourForFuel() {
   const Ref<Object> bike = DriverSeat::drivenVehicle();
-  if (!bike || game().fuelamount > 0.6f) return {};
+  if (!bike || !Route::current() || game().fuelamount > 0.6f) return {};
+  const Polyline& way = Route::current()->legs.front().line;
   for (Ref<Object> can : findAllTagged("fuel")) {
-    const Vec3 seen = bike->toLocal(can->position());
-    if (seen.z > 0 && seen.z < 20 && std::abs(seen.x) < 1 + seen.z / 3) return can;
+    const Vec3 place = can->position();
+    const float along = way.nearest(place), ahead = along - way.nearest(bike->position());
+    if (ahead < 10 || ahead > 24 || glm::distance(way.at(along), place) > 6.5f) continue;
+    const Vec3 onward = way.directionAt(along);
+    return Course{{{bike->position(), place - onward * 7.f, place + onward}, 8}, 10};
   }
   return {};
 }
@@ -103,8 +107,8 @@ Routine playDelivery(Hands& hands) {
     if (findButton("joing")) {
       chauffeur.halt();
       co_await hands.press("joing");
-    } else if (const Ref<Object> can = wantedFuel()) {
-      chauffeur.chase(can->position(), 9);
+    } else if (const std::optional<Course> detour = detourForFuel()) {
+      co_await chauffeur.drive(*detour);
     } else {
       chauffeur.followRoute();
     }

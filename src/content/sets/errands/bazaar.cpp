@@ -75,14 +75,14 @@ class Builder {
 
  private:
   void row(Vec3 centre, Vec3 along, float length, float width, bool outer) {
-    const int count = std::max(1, static_cast<int>(length / (outer ? 8.6f : 7)));
+    const int count = std::max(1, static_cast<int>(length / (outer ? 11.5f : 8.5f)));
     const Vec3 across(along.z, 0, along.x);
     const Vec3 inward = across * (glm::dot(centre, across) > 0 ? -1.f : 1.f);
     for (int i = 0; i < count; ++i, ++turn_) {
       const Vec3 at = centre + along * (length * ((i + 0.5f) / count - 0.5f)) + kUp * kKerb;
       if (outer) {
-        scenery_.place(houses_[turn_ % 5], at + inward * (width / 2 - 5), headingOf(inward),
-                       scenery_.random.between(1.35f, 1.55f));
+        scenery_.place(houses_[turn_ % 5], at + inward * (width / 2 - 5.8f), headingOf(inward),
+                       scenery_.random.between(1.75f, 1.95f));
       } else {
         plot(at, turn_ % 2 ? across : -across, width);
       }
@@ -101,7 +101,7 @@ class Builder {
     if (width > 4 && kind != 3) {
       scenery_.place(art::cycled(stalls_, turn_), front, heading);
       scenery_.place(art::cycled(wares_, turn_), front + side * 2.3f + facing * 0.6f);
-      if (width > 7.5f) scenery_.place(art::cycled(stalls_, turn_ + 2), back, heading + 180);
+      if (width > 9) scenery_.place(art::cycled(stalls_, turn_ + 2), back, heading + 180);
       return;
     }
     scenery_.place(palm_, at, turn_ * 70.f, scenery_.random.between(1, 1.35f));
@@ -151,7 +151,7 @@ void pave(Object& root, art::Scenery& scenery) {
     const Polyline& line = roads.back().line;
     MeshBuilder stones;
     stones.jitter = 0.09f;
-    for (int i = 0; i < line.length() * lane.width / 9; ++i) {
+    for (int i = 0; i < line.length() * lane.width / 14; ++i) {
       const Vec3 at = line.beside(scenery.random.between(0, line.length()),
                                   scenery.random.between(-0.45f, 0.45f) * lane.width);
       stones.patch(glm::round(at / 1.1f) * 1.1f + kUp * art::kMarkingLevel, {1, 1}, kFlagstone);

@@ -1,22 +1,100 @@
+#include "content/art/nature.h"
+#include "content/art/props.h"
 #include "content/kit/town_kit.h"
 #include "content/sets/errands/close_up.h"
 #include "content/sets/errands/money_screens.h"
 #include "content/sound/sounds.h"
 #include "engine/input/touch_area.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/widgets/painter.h"
 #include "game/level/blinkers.h"
 
 namespace wf::errands {
 namespace {
 
-constexpr Color kCasing = rgb(0xc3ccd8), kRecess = rgb(0x39465c), kGlass = rgb(0x12407c);
-constexpr Vec2 kDisplayAt{-2.4f, 0.8f}, kDisplaySize{4.1f, 3.3f};
+constexpr Color kCasing = rgb(0xe6edf7), kRecess = rgb(0x46556f), kGlass = rgb(0x1a58a8);
+constexpr Color kTray = rgb(0x8b9bb5);
+constexpr Vec2 kDisplayAt{-2.4f, 0.78f}, kDisplaySize{4.1f, 3.3f};
 constexpr Vec2 kCardAt{3.6f, -2.1f}, kCardSize{1.4f, 2};
-constexpr float kReaderHeight = 0.8f, kTrayHeight = -1.45f;
+constexpr float kReaderHeight = 0.8f, kTrayHeight = -1.3f, kTrayFloor = -3.25f;
+constexpr float kCashX = -3.15f, kPaperX = -1.02f;
 constexpr std::array kFastCash{50, 100, 500, 1000};
 
 void plate(Object& parent, Vec2 at, Vec2 size, Color color) {
   ui::picture(parent, ui::skin::rounded(), at, size, color);
+}
+
+/// Brushed grey that takes a tint: lit from above and standing out, or sunk into its surround.
+ArtPtr relief(bool raised) {
+  const auto paint = [raised](Painter& p) {
+    const Shape body = shape::box({}, Vec2(2), 0.2f);
+    const auto fall = [](float top, float bottom) {
+      return Paint::vertical(1, shade(kWhite, top), -1, shade(kWhite, bottom));
+    };
+    if (raised) p.shadow(body, {0, -0.08f}, 0.09f, 0.5f);
+    p.fill(body, raised ? fall(1, 0.5f) : fall(0.35f, 1));
+    p.fill(body.grown(-0.06f), raised ? fall(0.92f, 0.72f) : fall(0.5f, 0.85f), 0.02f);
+  };
+  return makeArt({.size = Vec2(2),
+                  .border = Vec2(0.3f),
+                  .margin = 0.25f,
+                  .pixelsPerUnit = 128,
+                  .paint = paint});
+}
+
+void boss(Object& parent, Vec2 at, Vec2 size, Color color) {
+  static const ArtPtr kArt = relief(true);
+  ui::picture(parent, kArt, at, size, color);
+}
+
+void hollow(Object& parent, Vec2 at, Vec2 size, Color color) {
+  static const ArtPtr kArt = relief(false);
+  ui::picture(parent, kArt, at, size, color);
+}
+
+void engrave(Object& parent, std::string_view text, Vec2 at) {
+  ui::paragraph(parent, text, at, {2, 0.4f}, 0.26f).color = withAlpha(kWhite, 0.75f);
+}
+
+/// The bank's wall, with a lantern and a pot to each side of the machine.
+MeshPtr bankWall() {
+  MeshBuilder b;
+  b.jitter = 0.07f;
+  for (int course = -5; course <= 5; ++course) {
+    for (int stone = -6; stone <= 6; ++stone) {
+      b.bevelledBox({(stone + course % 2 * 0.5f) * 1.6f, course * 0.8f, 3}, {1.56f, 0.76f, 0.4f},
+                    0.07f, art::kSandstone);
+    }
+  }
+  b.mirrored([&] {
+    b.at({5.85f, -3.7f, 1}, {}, 2.1f)->append(art::clayPot(0));
+    b.at({5.85f, -2.1f, 1}, {}, 1.1f)->append(art::bush(1));
+    b.cylinder({5.85f, 1.4f, 2}, {5.85f, 2.1f, 2}, 0.04f, art::kIron, 4);
+    b.cone({5.85f, 1.2f, 2}, {5.85f, 1.65f, 2}, 0.45f, art::kIron, 6);
+    b.frustum({5.85f, 0.4f, 2}, {5.85f, 1.2f, 2}, 0.22f, 0.36f, glowing(art::kLamplight, 0.8f), 6);
+  });
+  return b.build();
+}
+
+void buildCasing(Object& stage) {
+  addModel(stage, "BankWall", bankWall(), {0, 0, 3}).get<MeshRenderer>().casting = Casting::kNone;
+  Object& casing = ui::group(stage, "Casing", {}, 1);
+  boss(casing, {}, {10.3f, 8}, shade(art::kAzure, 1.15f));
+  boss(casing, {0, -0.4f}, {9.55f, 6.2f}, kCasing);
+  const auto tray = [&](std::string_view name, float x, float top, float width) {
+    hollow(casing, {x, (top + kTrayFloor) / 2}, {width, top - kTrayFloor}, kTray);
+    engrave(casing, name, {x, kTrayFloor + 0.27f});
+  };
+  tray("CASH", kCashX, kTrayHeight, 2.7f);
+  tray("RECEIPT", kPaperX, kTrayHeight, 1.35f);
+  tray("", kCardAt.x, kReaderHeight, 1.65f);
+
+  const Vec2 badge(1.25f, -2.7f);
+  boss(casing, badge, {2.6f, 1.1f}, art::kBrass);
+  ui::icon(casing, icons::pineapple(), badge - Vec2(0.8f, 0), 0.8f);
+  ui::paragraph(casing, "BAZAAR BANK", badge + Vec2(0.38f, 0), {1.5f, 0.85f}, 0.34f);
 }
 
 void addSlot(Object& parent, Vec2 at, float width) {
@@ -45,13 +123,14 @@ void buildReader(Object& stage, atmcard& machine) {
   Object& throat = ui::group(stage, "Throat", mouth + Vec2(0, 0.7f), 0.5f);
   machine.card1 = ui::group(throat, "CardInReader", {0, atmcard::kCardOut}).setActive(false);
   drawCard(machine.card1->setLocalScale({0.75f, 0.75f, 1}));
-  machine.mask = ui::group(stage, "Mask", mouth + Vec2(0, 0.8f), 0.4f).setActive(false);
-  ui::picture(*machine.mask, nullptr, {}, {1.3f, 1.6f}, kCasing);
-
+  // The housing hides the card itself; while it is in, the mask lights the slot.
   Object& front = ui::group(stage, "ReaderFront", mouth, 0.3f);
+  boss(front, {0, 0.8f}, {1.8f, 1.7f}, kRecess);
   addSlot(front, {}, 1.6f);
-  ui::paragraph(front, "CARD", {0, 0.9f}, {1.5f, 0.5f}, 0.36f).color = kRecess;
-  Object& lamp = ui::picture(front, ui::skin::pill(), {0, 0.42f}, {1, 0.2f}).object();
+  engrave(front, "CARD", {0, 1.15f});
+  machine.mask =
+      ui::picture(front, ui::skin::pill(), {}, {1.4f, 0.1f}, ui::kGreen).object().setActive(false);
+  Object& lamp = ui::picture(front, ui::skin::pill(), {0, 0.6f}, {1, 0.2f}).object();
   lamp.add<BlinkEffect>().mate = lamp;
   machine.text[atmcard::kBlinkingPrompt] = lamp;
   machine.text[atmcard::kNoCardSign] =
@@ -60,12 +139,11 @@ void buildReader(Object& stage, atmcard& machine) {
 
 /// The notes and the receipt, which wait behind the casing above their slots.
 void buildTrays(Object& overlay, atmcard& machine) {
-  constexpr float kCashX = -3.1f, kPaperX = -1.05f;
   machine.money = ui::group(ui::group(overlay, "CashTray", {kCashX, kTrayHeight + 0.95f}), "Money");
   for (const int value : kFastCash) {
     const float fan = value == kFastCash[0] ? 1 : 0;
     machine.cash.push_back(
-        ui::group(*machine.money, "Bundle", {0.12f * fan, -0.45f * fan}).setActive(false));
+        ui::group(*machine.money, "Bundle", {0.1f * fan, -0.3f * fan}).setActive(false));
     drawNote(*machine.cash.back(), value, 2.2f);
   }
   machine.paper =
@@ -74,16 +152,15 @@ void buildTrays(Object& overlay, atmcard& machine) {
   for (const float y : {0.3f, 0.12f, -0.06f, -0.38f}) {
     ui::picture(*machine.paper, nullptr, {0, y}, {0.62f, 0.05f}, ui::kGrey);
   }
-  ui::picture(overlay, nullptr, {kDisplayAt.x, kTrayHeight + 1}, {kDisplaySize.x + 0.2f, 2},
-              kCasing);
+  boss(overlay, kDisplayAt - Vec2(0, 0.17f), kDisplaySize + Vec2(0.3f, 0.64f), kRecess);
   addSlot(overlay, {kCashX, kTrayHeight}, 2.6f);
   addSlot(overlay, {kPaperX, kTrayHeight}, 1.25f);
 }
 
 void buildKeypad(Object& overlay, atmcard& machine) {
   constexpr float kPitch = 0.8f;
-  Object& pad = ui::group(overlay, "Keypad", {1.25f, 1.9f});
-  plate(pad, {0, -2 * kPitch}, {3 * kPitch + 0.25f, 5 * kPitch + 0.3f}, kRecess);
+  Object& pad = ui::group(overlay, "Keypad", {1.25f, 2});
+  hollow(pad, {0, -2 * kPitch}, {3 * kPitch + 0.25f, 5 * kPitch + 0.3f}, kTray);
   const auto key = [&](std::string text, Vec2 cell, std::string handler, int item, Color color,
                        float columns = 1) -> Object& {
     const Vec2 size(columns * kPitch, kPitch);
@@ -108,13 +185,11 @@ void buildKeypad(Object& overlay, atmcard& machine) {
 class Display {
  public:
   Display(Object& overlay, atmcard& machine)
-      : machine_(machine), glass_(ui::group(overlay, "Display", kDisplayAt)) {
-    plate(glass_, {}, kDisplaySize + 0.24f, kRecess);
-  }
+      : machine_(machine), glass_(ui::group(overlay, "Display", kDisplayAt)) {}
 
   Object& page(atmcard::Screen screen, std::string_view title) {
     Object& page = ui::group(glass_, "Page").setActive(screen == atmcard::kCardPrompt);
-    plate(page, {}, kDisplaySize, kGlass);
+    hollow(page, {}, kDisplaySize, kGlass);
     line(page, title, 1.25f).color = ui::kGold;
     machine_.text[screen] = page;
     return page;
@@ -139,7 +214,7 @@ class Display {
 };
 
 void buildLogIn(Display& display, atmcard& machine) {
-  Object& welcome = display.page(atmcard::kCardPrompt, "Bazaar Bank");
+  Object& welcome = display.page(atmcard::kCardPrompt, "Welcome");
   ui::icon(welcome, icons::coin(), {0, 0.15f}, 1.3f);
   Display::line(welcome, "Drag your card into the slot", -1.05f);
 
@@ -185,10 +260,8 @@ void buildTransactions(Display& display, atmcard& machine) {
 }  // namespace
 
 atmcard& buildCashMachine(Object& view) {
-  Object& stage = addCloseUp(view, Vec2(atmcard::kCardRest) - kCardAt, art::kSandstone);
-  Object& casing = ui::group(stage, "Casing", {}, 1);
-  plate(casing, {}, {10.3f, 9}, art::kAzure);
-  plate(casing, {0, -0.35f}, {9.5f, 6.2f}, kCasing);
+  Object& stage = addCloseUp(view, Vec2(atmcard::kCardRest) - kCardAt, art::kDarkWood);
+  buildCasing(stage);
 
   auto& machine = stage.addChild("CardReader").add<atmcard>();
   machine.text.resize(atmcard::kScreenCount);

@@ -41,7 +41,7 @@ constexpr std::array<Errand, kLevels> kErrands{{
 }};
 
 constexpr const char* kHowToPlay =
-    "Walk to the van and Sit. Follow the blue trail and drag each crate off.\n"
+    "Sit in the van, follow the blue trail, drag each crate off.\n"
     "Keys: arrows or WASD walk and drive, Enter sits, Shift brakes.";
 
 const VehicleSpec kVan{

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace wf::delivery {
+
+inline constexpr int kLevels = 10;
+
+void buildGameplay();
+
+}  // namespace wf::delivery

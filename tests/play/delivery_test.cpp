@@ -1,0 +1,138 @@
+#include "content/sets/delivery/delivery.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/widgets/sprite.h"
+#include "engine/widgets/text.h"
+#include "game/missions/cart_coupling.h"
+#include "game/vehicles/fuel.h"
+#include "support/engine_test.h"
+#include "support/play_test.h"
+
+namespace wf {
+namespace {
+
+using testing::ElementsAre;
+
+using DeliveryLevel = LevelTest;
+
+TEST_P(DeliveryLevel, TheBotMakesEveryStopWithTheCartBehindIt) {
+  constexpr std::array kStops{0, 1, 1, 1, 2, 2, 4, 4, 4, 5};
+  std::set<std::uint64_t> scenes;
+  play("delivery", GetParam()).afterFrame = [&] {
+    if (const Ref<Object> scene = findObject("CallScene")) scenes.insert(scene->serial());
+  };
+  expectBotWins();
+  EXPECT_EQ(scenes.size(), kStops[GetParam() - 1]);
+  EXPECT_LT(glm::distance(namedObject("Cart").position(), namedObject("QuadBike").position()),
+            3.1f);
+  EXPECT_FALSE(findObject("LooseCart"));
+}
+INSTANTIATE_TEST_SUITE_P(All, DeliveryLevel, levelsUpTo(delivery::kLevels));
+
+class DeliveryTest : public PlayTest {
+ protected:
+  static Object& bike() { return namedObject("QuadBike"); }
+  static bool canRide() {
+    return reachablePoint(namedObject("Brake")) && !bike().get<RigidBody>().kinematic() &&
+           game().b_IsTimeEnable && findButton("PauseBtnUp") && !audioPaused();
+  }
+  /// Puts the bike, at rest, on the ground under an object.
+  void rideTo(const Object& place) {
+    bike().setPosition(flat(place.position()));
+    driver->wait(0.2f);
+  }
+  void carryOn() {
+    driver->pressWhenReady("unlock1");
+    driver->wait(0.5f);
+  }
+};
+
+TEST_F(DeliveryTest, TheBriefingIsTypedWhileTheTankStaysFull) {
+  launch({.set = "delivery", .level = 9}).wait(6);
+  const auto texts = namedObject("Briefing").findBelow<Text>();
+  EXPECT_TRUE(std::ranges::any_of(
+      texts, [](Ref<Text> it) { return it->text().ends_with("Café in City."); }));
+  EXPECT_EQ(game().fuelamount, 1);
+}
+
+TEST_F(DeliveryTest, TheCoupleButtonComesAndGoesWithTheZoneAndLinesTheBikeUp) {
+  play("delivery", 1);
+  rideTo(*findTagged("Joint"));
+  EXPECT_TRUE(findButton("joing"));
+  rideTo(makeObject("Elsewhere"));
+  EXPECT_FALSE(findButton("joing"));
+  rideTo(*findTagged("Joint"));
+  driver->press("joing");
+  EXPECT_THAT(bike().localPosition(), IsNear(joint::kCouplingPlace, 0.1f));
+  EXPECT_THAT(outcome(), ElementsAre("LevelCompleteDialog"));
+}
+
+TEST_F(DeliveryTest, AStopHoldsBikeClockAndSoundButWaitsOutAPause) {
+  play("delivery", 5);
+  driver->pressWhenReady("PauseBtnUp");
+  rideTo(*findTagged("Point"));
+  driver->wait(6);
+  EXPECT_FALSE(findObject("CallScene"));
+  driver->pressWhenReady("ResumeBtnUp");
+  const float clock = game().timer;
+  driver->wait(4);
+  EXPECT_TRUE(findObject("CallScene") && audioPaused() && bike().get<RigidBody>().kinematic());
+  EXPECT_EQ(game().timer, clock);
+  driver->wait(0.7f);
+  EXPECT_TRUE(canRide());
+  EXPECT_EQ(game().arrowcount, 1);
+}
+
+TEST_F(DeliveryTest, ContinueFillsADryTankWithOrWithoutTheCartAndAfterAPause) {
+  play("delivery", 2);
+  for (const int controlSet : {kFirstControls, kThirdControls}) {
+    ASSERT_EQ(game().i, controlSet);
+    if (controlSet == kThirdControls) driver->pressWhenReady("PauseBtnUp");
+    game().fuelamount = 0.001f;
+    if (controlSet == kThirdControls) driver->pressWhenReady("ResumeBtnUp");
+    driver->wait(3);
+    ASSERT_THAT(outcome(), ElementsAre("GameOverDialog"));
+    carryOn();
+    EXPECT_GT(game().fuelamount, 0.98f);
+    EXPECT_TRUE(canRide());
+    if (const Ref<Object> zone = findTagged("joint")) rideTo(*zone);
+    driver->wait(1.2f);
+  }
+  expectBotWins();
+}
+
+TEST_F(DeliveryTest, AStopThatIsRolledIntoAfterTheTimeOverBeginsAtContinue) {
+  play("delivery", 3);
+  game().timer = 1;
+  ASSERT_THAT(outcome(), ElementsAre("TimeOverDialog"));
+  rideTo(*findTagged("Point"));
+  driver->wait(6);
+  EXPECT_THAT(dialogsOnScreen(), ElementsAre("TimeOverDialog"));
+  carryOn();
+  driver->wait(5);
+  EXPECT_THAT(outcome(), ElementsAre("LevelCompleteDialog"));
+}
+
+TEST_F(DeliveryTest, ACanFillsTheTankAndEachComesBackAfterItsOwnDelay) {
+  play("delivery", 2);
+  const Refs<Object> cans = findAllTagged("fuel");
+  for (const int can : {0, 1}) {
+    game().fuelamount = 0.3f;
+    rideTo(*cans[can]);
+    EXPECT_FALSE(canRide());
+    driver->wait(4.5f);
+    EXPECT_TRUE(canRide());
+    EXPECT_NEAR(namedObject("Tank").get<fuel>().filling->get<Sprite>().clip.width, 0.965f, 0.002f);
+  }
+  rideTo(makeObject("Elsewhere"));
+  driver->wait(24);
+  EXPECT_FALSE(cans[0]->active());
+  driver->wait(2);
+  EXPECT_TRUE(cans[0]->active() && !cans[1]->active());
+  driver->wait(4.5f);
+  EXPECT_TRUE(cans[1]->active());
+}
+
+}  // namespace
+}  // namespace wf
