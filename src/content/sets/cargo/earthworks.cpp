@@ -53,7 +53,7 @@ Object& addSpoilTruck(Vec3 position, float heading) {
 }
 
 void addDigging(const Job& job, const ArmMachine& digger, Object& work) {
-  constexpr float kSpotHeadings[] = {-24, -48, 0, -72, -96}, kTruckHeading = 55;
+  constexpr float kSpotHeadings[] = {-28, -52, -4, -76, 20}, kTruckHeading = 58;
   const auto around = [](float heading) {
     return kDigYard + headingVector(heading) * kDiggerReach;
   };
