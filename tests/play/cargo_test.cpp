@@ -111,6 +111,17 @@ TEST_F(CargoTest, TheLastLoadOfAnEarlierLevelCannotBeDumpedForAWin) {
   EXPECT_FALSE(game().gamewin);
 }
 
+TEST_F(CargoTest, APalletIsTakenOnlyOnceTheForkHasRisenToIt) {
+  playUntil(4, "Line up");
+  driver->press("hide1");
+  const load& stages = namedObject("ForkLifter").get<load>();
+  driver->hands.hold(0, namedObject("ForkUp"));
+  driver->wait(0.5f);
+  EXPECT_FALSE(stages.check[0]);
+  driver->wait(1);
+  EXPECT_THAT(stages.check, ElementsAre(true, false, false));
+}
+
 TEST_F(CargoTest, TheLeversFitEveryScreen) {
   for (const glm::ivec2& size : kExtremeScreens) {
     for (const int level : {6, 8}) {

@@ -228,13 +228,18 @@ void GameWin::atClear(bool firstFade) {
 
 Ref<Object> GameWin::nextBody() {
   logDebug("bbb");
-  const int level = game().i_CurrentLevel, original = cargoOriginal(level);
-  if (original == 1)
-    return std::exchange(taken[check], false) || level == 1 ? chart[kMachine] : nullptr;
-  if (original == 2) logDebug("kkk1");
-  if (original != 3 && original != 5 && (original != 2 || game().count != 1)) return {};
-  logDebug("kkk");
-  return chart[original == 2 ? kGravelTipper : original == 3 ? kSandTipper : kMachine];
+  const int level = game().i_CurrentLevel;
+  const auto logged = [&](Body body) {
+    logDebug("kkk");
+    return chart[body];
+  };
+  switch (cargoOriginal(level)) {
+    case 1: return std::exchange(taken[check], false) || level == 1 ? chart[kMachine] : nullptr;
+    case 2: logDebug("kkk1"); return game().count == 1 ? logged(kGravelTipper) : nullptr;
+    case 3: return logged(kSandTipper);
+    case 5: return logged(kMachine);
+    default: return {};
+  }
 }
 
 }  // namespace wf

@@ -6,6 +6,7 @@
 #include "content/sets/cargo/site.h"
 #include "content/sound/sounds.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
 #include "game/missions/haulage.h"
@@ -17,6 +18,8 @@ namespace wf::cargo {
 namespace {
 
 constexpr int kYardSlots = 24;
+/// Of the collider on a fork: enough to clear the ground.
+constexpr float kFeelerHeight = 0.5f;
 
 /// Makes the goal of one leg of a level: 0 is the first pick-up, 1 its drop, and so on. Returns
 /// the goal, and where the item stands at that end.
@@ -132,11 +135,13 @@ Spot addRack(const Job& job, Object& work, load& stages, int stage, int way) {
   const float heading = finalHeading(line);
   const Vec3 stand = endOf(line),
              shelf = stand + headingVector(heading) * kForkReach + kUp * kShelves[stage];
-  addObstacle(makeObject("Racking"), "Rack", rack(kShelves[stage]), flat(shelf), heading);
+  Object& racking = addModel(makeObject("Racking"), "Rack", rack(kShelves[stage]), flat(shelf), {0, heading, 0});
+  racking.add<BoxCollider>(Vec3(2.4f, 3, 0.2f), Vec3(0, 1.5f, 0.88f));
+  for (const float side : {-1.15f, 1.15f}) racking.add<BoxCollider>(Vec3(0.16f, 3, 1.9f), Vec3(side, 1.5f, 0));
 
   // Only the fork can reach into the rack, and only by rising to the shelf.
   Object& goal = work.addChild("Stage");
-  goal.addChild("Shelf", shelf + kUp)
+  goal.addChild("Shelf", shelf + kUp * (1 + kFeelerHeight))
       .setTag(load::kTags[stage])
       .add<BoxCollider>(Vec3(0.8f, 2, 0.8f))
       .trigger = true;
@@ -163,9 +168,12 @@ Spot addRack(const Job& job, Object& work, load& stages, int stage, int way) {
     return goal->activeInScene() && !linedUp() && glm::distance(lifter->position(), stand) < kNear;
   };
   Object& panel = job.addPanel("RackPanel");
-  addActionButton(panel, "Line up", icons::crosshair(), *lifter, "hide1")
-      .findBelow<SpriteButton>()[0]
-      ->ButtonDownEvent.push_back([=](SpriteButton&) { lifter->setParent(frame); });
+  SpriteButton& button = *addActionButton(panel, "Line up", icons::crosshair(), *lifter, "hide1").findBelow<SpriteButton>()[0];
+  button.ButtonDownEvent.push_back([=](SpriteButton&) { lifter->setParent(frame); });
+  button.ButtonPressedEvent.push_back([=](SpriteButton&) {
+    auto& body = lifter->get<RigidBody>();
+    body.velocity = body.angularVelocity = {};
+  });
   job.showWhile(panel, inReach);
   return {shelf, heading};
 }
@@ -174,7 +182,8 @@ Spot addRack(const Job& job, Object& work, load& stages, int stage, int way) {
 void addStacking(const Job& job, pickitem& hauls, int way) {
   Object& lifter = job.addVehicle("ForkLifter", lifterDesign(), way);
   const Fork fork = addFork(job, lifter);
-  fork.tines.add<BoxCollider>(Vec3(0.6f, 0.1f, 0.6f)).trigger = true;
+  // Solid: as a trigger it would report all that it brushed, and any report counts as a stage.
+  fork.tines.add<BoxCollider>(Vec3(0.6f, 0.1f, 0.6f), kUp * kFeelerHeight);
   Object& work = makeObject("Stacking").setActive(false);
   parkUntil(work, lifter);
   hauls.controls[pickitem::kFirstLayout] = job.driving;
@@ -216,6 +225,7 @@ void haulAndStack(const Job& job) {
 void haulByLifter(const Job& job) {
   Object& lifter = startIn(job.kit, job.addVehicle("ForkLifter", lifterDesign(), 0));
   const Fork fork = addFork(job, lifter);
+  fork.carriage.setLocalPosition(kUp * 0.14f);  // High enough for the load to be seen from behind.
   job.showWhile(fork.panel, [driving = Ref<Object>(job.driving)] { return driving->active(); });
   addHauls(job, job.kit.levelRoot, {lifter, fork.tines, job.driving, roadLegs(job)});
 }
