@@ -234,11 +234,17 @@ Ref<Object> GameWin::nextBody() {
     return chart[body];
   };
   switch (cargoOriginal(level)) {
-    case 1: return std::exchange(taken[check], false) || level == 1 ? chart[kMachine] : nullptr;
-    case 2: logDebug("kkk1"); return game().count == 1 ? logged(kGravelTipper) : nullptr;
-    case 3: return logged(kSandTipper);
-    case 5: return logged(kMachine);
-    default: return {};
+    case 1:
+      return std::exchange(taken[check], false) || level == 1 ? chart[kMachine] : nullptr;
+    case 2:
+      logDebug("kkk1");
+      return game().count == 1 ? logged(kGravelTipper) : nullptr;
+    case 3:
+      return logged(kSandTipper);
+    case 5:
+      return logged(kMachine);
+    default:
+      return {};
   }
 }
 

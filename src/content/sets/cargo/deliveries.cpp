@@ -135,9 +135,11 @@ Spot addRack(const Job& job, Object& work, load& stages, int stage, int way) {
   const float heading = finalHeading(line);
   const Vec3 stand = endOf(line),
              shelf = stand + headingVector(heading) * kForkReach + kUp * kShelves[stage];
-  Object& racking = addModel(makeObject("Racking"), "Rack", rack(kShelves[stage]), flat(shelf), {0, heading, 0});
+  Object& racking =
+      addModel(makeObject("Racking"), "Rack", rack(kShelves[stage]), flat(shelf), {0, heading, 0});
   racking.add<BoxCollider>(Vec3(2.4f, 3, 0.2f), Vec3(0, 1.5f, 0.88f));
-  for (const float side : {-1.15f, 1.15f}) racking.add<BoxCollider>(Vec3(0.16f, 3, 1.9f), Vec3(side, 1.5f, 0));
+  for (const float side : {-1.15f, 1.15f})
+    racking.add<BoxCollider>(Vec3(0.16f, 3, 1.9f), Vec3(side, 1.5f, 0));
 
   // Only the fork can reach into the rack, and only by rising to the shelf.
   Object& goal = work.addChild("Stage");
@@ -145,7 +147,6 @@ Spot addRack(const Job& job, Object& work, load& stages, int stage, int way) {
       .setTag(load::kTags[stage])
       .add<BoxCollider>(Vec3(0.8f, 2, 0.8f))
       .trigger = true;
-  addBeacon(goal, stand, ui::kGold, 2);
   addRoute(goal, stage == 0 ? Array<Course>{{.line = line, .speed = 8}} : backingOut(job, way))
       .legs.back()
       .stop = true;
@@ -161,6 +162,7 @@ Spot addRack(const Job& job, Object& work, load& stages, int stage, int way) {
           glm::mix(stand, shelf, 0.6f) + kUp * 0.6f)
       .setActive(true);
   job.showWhile(prompt, linedUp);
+  job.showWhile(addBeacon(goal, stand, ui::kGold, 2), std::not_fn(linedUp));
 
   // The mission parks the lifter at a fixed pose in its parent, so each rack lends it a parent.
   const Ref<Object> frame = frameFor(GameWin::kLoadingPoses[0], stand, fromEuler({0, heading, 0}));
@@ -168,7 +170,8 @@ Spot addRack(const Job& job, Object& work, load& stages, int stage, int way) {
     return goal->activeInScene() && !linedUp() && glm::distance(lifter->position(), stand) < kNear;
   };
   Object& panel = job.addPanel("RackPanel");
-  SpriteButton& button = *addActionButton(panel, "Line up", icons::crosshair(), *lifter, "hide1").findBelow<SpriteButton>()[0];
+  SpriteButton& button = *addActionButton(panel, "Line up", icons::crosshair(), *lifter, "hide1")
+                              .findBelow<SpriteButton>()[0];
   button.ButtonDownEvent.push_back([=](SpriteButton&) { lifter->setParent(frame); });
   button.ButtonPressedEvent.push_back([=](SpriteButton&) {
     auto& body = lifter->get<RigidBody>();

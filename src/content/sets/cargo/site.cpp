@@ -142,7 +142,7 @@ void addCompound(art::Scenery& scenery) {
                   Solid::kBox);
   }
   for (const Vec3& corner : cornersOf({kEast + 7, kNorth + 7}))
-    solid(floodlight(), corner, headingOf(corner));
+    solid(workLight(), corner, headingOf(corner));
 }
 
 /// The yards keep their middles clear for the work.

@@ -175,7 +175,7 @@ MeshPtr toilet(Color color) {
   return b.build();
 }
 
-MeshPtr floodlight() {
+MeshPtr workLight() {
   MeshBuilder b;
   b.block({}, {1.2f, 0.9f, 1.6f}, kYellow, Vec2(0.85f));
   b.block({}, {0.18f, 7, 0.18f}, kBright);

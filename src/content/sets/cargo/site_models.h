@@ -37,7 +37,7 @@ MeshPtr hoarding(Color color);  ///< Along x.
 MeshPtr siteCabin(Color color);
 MeshPtr freightBox(Color color);
 MeshPtr toilet(Color color);
-MeshPtr floodlight();
+MeshPtr workLight();
 MeshPtr cementPlant();  ///< 16 × 6.
 inline constexpr Vec2 kTowerSize{24, 12};
 /// A concrete frame in scaffolding, whose lower floors already have their walls.
