@@ -175,8 +175,8 @@ TEST_F(ArenaTest, AnEnemyInRangeFiresEveryThirtyFiveSecondsAndItsMissileOutlives
 }
 
 TEST_F(ArenaTest, APlayerWhoSitsStillIsShotToPieces) {
-  play("arena", 24);
-  EXPECT_THAT(outcome(300), ElementsAre("LevelOverDialog"));
+  play("arena", 1);
+  EXPECT_THAT(outcome(170), ElementsAre("LevelOverDialog"));
   EXPECT_TRUE(findObject("Player1"));
   EXPECT_LT(Camera::main()->object().position().y, kWreckHeight + 20);
   driver->pressWhenReady("ReplayBtnUp");
@@ -264,6 +264,15 @@ TEST_F(ArenaTest, ShootcountSparesTheLastBulletUnlessAllowed) {
   gun.ok = true;
   gun.shootcount();
   EXPECT_EQ(game().shoot, -1);
+}
+
+TEST_F(ArenaTest, TheBarrelWobblesForHalfASecondWhenAsked) {
+  playQuietly(1);
+  game().shootcheck = true;
+  driver->wait(0.4f);
+  EXPECT_NE(namedObject("Barrels").localEuler(), Vec3());
+  driver->wait(0.2f);
+  EXPECT_EQ(namedObject("Barrels").localEuler(), Vec3());
 }
 
 using MouseTurret = EngineTest;

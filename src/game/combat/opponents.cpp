@@ -10,7 +10,8 @@ namespace wf {
 namespace {
 
 constexpr float kSight = 14, kEyeHeight = 0.8f;
-constexpr float kChargeSeconds = 6, kChargeHaste = 1.35f, kParked = 3;
+constexpr float kChargeSeconds = 6, kChargeHaste = 1.35f;
+constexpr float kParked = 1, kSiegeAfter = 2, kSiegeRange = 15;
 constexpr float kShortestPass = 30, kLongestPassSeconds = 7, kArrived = 6;
 /// Longer than a slot stays locked, so a fresh car can be wrecked from its first moment.
 constexpr float kReliefSeconds = 2.5f;
@@ -58,14 +59,18 @@ void Hunter::onStep() {
   driver.target = goal_;
   // A driver who is switched off at a standstill would never get the car rolling again.
   if (!driver.enabled()) driver.onStep();
-  if (!hunting) {
+  const bool parked = besiegesParkedPrey && glm::length(quarry.velocity) < kParked;
+  preyParked_ = parked ? preyParked_ + gameTime().delta : 0;
+  const bool besieging = preyParked_ > kSiegeAfter &&
+                         glm::distance(prey->position(), object().position()) < kSiegeRange;
+  if (!hunting || besieging) {
     driver.course.speed = 0;
+    goal_->setPosition(object().toWorld(kForward * kSight));
     return;
   }
 
   untilCharge_ -= gameTime().delta;
-  const bool spared = sparesParkedPrey && glm::length(quarry.velocity) < kParked;
-  if (untilCharge_ < (spared ? 0 : -kChargeSeconds)) breakOff();
+  if (untilCharge_ < -kChargeSeconds) breakOff();
   passLeft_ -= gameTime().delta;
   if (passLeft_ <= 0 || glm::distance(passEnd_, object().position()) < kArrived) planPass();
   const bool charging = untilCharge_ < 0;

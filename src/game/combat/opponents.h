@@ -19,8 +19,9 @@ class Hunter : public Component {
   float speed = 10;
   float standOff = 18;     ///< How far from the prey each pass ends.
   float chargeEvery = 10;  ///< Seconds between two charges, roughly.
-  /// Rams hurt both cars in the arena, where charging a parked car would win the level for it.
-  bool sparesParkedPrey = false;
+  /// It stops within missile range of a car that stands still. In the arena a ram hurts the rammer
+  /// most, so blundering into one would win the level for a player who does nothing.
+  bool besiegesParkedPrey = false;
 
   void onStart() override;
   void onStep() override;
@@ -33,6 +34,7 @@ class Hunter : public Component {
 
   Ref<Object> goal_;  ///< What the driver is given to chase.
   Vec3 passEnd_;
+  float preyParked_ = 0;   ///< Seconds.
   float passLeft_ = 0;     ///< Seconds until it gives this pass up.
   float untilCharge_ = 0;  ///< Seconds; below zero it is charging.
 };

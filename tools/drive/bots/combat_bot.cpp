@@ -56,13 +56,15 @@ class Interceptor {
   float close_ = 0;  ///< Seconds spent against the target.
 };
 
-std::vector<std::string> wantedInArena() {
+/// Repairs come first, and a gun before a ram, which hurts both cars.
+Ref<Object> aimInArena(const Object& car) {
+  if (playerBar().fill() < kHurt && findTagged("Playerhealth"))
+    return handiest(car, {"Playerhealth"});
+  const Ref<Object> ammunition = handiest(car, {"collectbullet", "collectmissile"});
+  if (ammunition && game().shoot <= 0 && game().missile <= 0) return ammunition;
   std::vector<std::string> tags;
-  if (playerBar().fill() < kHurt && findTagged("Playerhealth")) return {"Playerhealth"};
   for (const EnemySlot& slot : kEnemySlots) tags.emplace_back(slot.tag);
-  if (game().shoot <= 0) tags.push_back("collectbullet");
-  if (game().missile <= 0) tags.push_back("collectmissile");
-  return tags;
+  return handiest(car, tags);
 }
 
 /// Whether the car would meet a lorry if it drove on across that lorry's lane.
@@ -88,7 +90,7 @@ Routine playArena(Hands& hands) {
   const Ref<ShootFromMouse> gun = car->findBelow<ShootFromMouse>()[0];
   const Ref<weaponcollect> stores = car->findBelow<weaponcollect>()[0];
   for (double ready = 0;;) {
-    interceptor.pursue(*car, handiest(*car, wantedInArena()));
+    interceptor.pursue(*car, aimInArena(*car));
     hands.lift(kTriggerFinger);
     if (const Ref<Object> target = gun->locked(); target && gameTime().now > ready) {
       const bool missile =

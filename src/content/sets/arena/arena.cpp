@@ -3,6 +3,8 @@
 #include "content/art/weapons.h"
 #include "content/kit/stadium.h"
 #include "content/kit/wreckage.h"
+#include "content/selection/level_pickers.h"
+#include "content/selection/vehicle_screens.h"
 #include "content/sets/arena/armoury.h"
 #include "content/sets/arena/grounds.h"
 #include "content/sound/sounds.h"
@@ -60,7 +62,7 @@ Template enemyOf(int slot, int level, Ref<Object> player, Ref<Object> grounds) {
             hunter.speed = glm::mix(8.f, 15.f, skill);
             hunter.standOff = 20.f + 4 * slot;
             hunter.chargeEvery = glm::mix(30.f, 18.f, skill);
-            hunter.sparesParkedPrey = true;
+            hunter.besiegesParkedPrey = true;
           }};
 }
 
@@ -121,7 +123,8 @@ Object& addRationCounter(const GameplayKit& kit) {
 
 /// Most missiles come from behind, so the player is told of them.
 void addMissileWarning(const DrivingRig& rig) {
-  Object& place = ui::pinned(rig.panel, "MissileWarning", edge::kTop, {0, -1.85f});
+  Object& place =
+      ui::pinned(rig.panel, "MissileWarning", edge::kTop, {0, -1.35f}).setLocalScale(0.7f);
   Object& sign =
       ui::heading(place, "Missile!", {}, 3.2f, ui::kRed).object().parent()->setActive(false);
   place.add<ui::Refresher>(
@@ -140,6 +143,14 @@ GameplayTexts textsOf(int level, const Layout& layout) {
 }
 
 }  // namespace
+
+void buildSelection() {
+  buildLevelCarousel(buildUnlockScreen(), [](int level, Vec2 size) {
+    constexpr std::array kViews{art::View::kCountryRoad, art::View::kRuins, art::View::kFort};
+    const ArtPtr weapon = layoutOf(level).rationedBullets ? icons::bullets() : icons::missile();
+    return art::landscape(kViews[environmentOf(level) - 1], level, size, {icons::car(), weapon});
+  });
+}
 
 void buildGameplay() {
   const int level = game().i_CurrentLevel = std::clamp(game().i_CurrentLevel, 1, kLastArenaLevel);
@@ -178,7 +189,7 @@ void buildGameplay() {
   const Refs<Object> controls{rig.steering,
                               rig.pedals,
                               rig.map,
-                              rig.viewButton,
+                              rig.panel,
                               triggers,
                               ration,
                               collector.object(),

@@ -2,6 +2,7 @@
 
 namespace wf::arena {
 
+void buildSelection();
 void buildGameplay();
 
 }  // namespace wf::arena

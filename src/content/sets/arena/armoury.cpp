@@ -130,7 +130,7 @@ ShootFromMouse& armPlayer(Object& car, Object& grounds) {
   sight.reticle = makeObject("Reticle").setActive(false);
   sight.reticle->add<BillBoard>();
   Object& marks = addModel(*sight.reticle, "Marks", art::reticle(), kForward * -2.5f);
-  marks.setLocalScale(0.8f).get<MeshRenderer>().casting = Casting::kNone;
+  marks.get<MeshRenderer>().casting = Casting::kNone;
   return gun;
 }
 

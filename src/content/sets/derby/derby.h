@@ -4,6 +4,7 @@ namespace wf::derby {
 
 inline constexpr int kLevels = 12;
 
+void buildSelection();
 void buildGameplay();
 
 // Its two kinds of level.

@@ -18,6 +18,7 @@ namespace wf::derby {
 namespace {
 
 constexpr float kHalfLane = kDeckWidth / 4;  ///< The middle of either half of the road.
+constexpr float kYardExit = 10;
 constexpr Color kSteel = rgb(0xc9d1db);
 
 /// Road on which `put` blocks one half and then the other. It is given a frame on that half.
@@ -37,6 +38,13 @@ void slalom(Site& site, std::string_view advice, int stations,
   }
   way.insert(way.end(), {{0, length - 3}, {0, length}});
   track.end(way, 11);
+}
+
+/// A wide place, with road before and after it.
+void layYard(Track& track, float from, float to, float width) {
+  track.deck(0, from);
+  track.plaza(from, to, width);
+  track.deck(to, to + kYardExit);
 }
 
 /// A yellow and black mat that warns of what is on it.
@@ -167,9 +175,7 @@ void guardedYard(Site& site) {
   Track& track = site.track;
   Object& piece = track.begin("GuardedYard");
   track.checkpoint("Don't let him catch you!", art::kPlum);
-  track.deck(0, kFrom);
-  track.plaza(kFrom, kTo, kWidth);
-  track.deck(kTo, kTo + 10);
+  layYard(track, kFrom, kTo, kWidth);
   track.model.disc({0, 0.04f, kMiddle}, 5, art::kScarlet, 16);
 
   Object& guard =
@@ -188,7 +194,7 @@ void guardedYard(Site& site) {
   auto& attacker = guard.add<attack>();
   attacker.Target = site.car;
   addZone(piece, "", {0, 0, kMiddle}, {kWidth, 3, kTo - kFrom}).add<GuardedYard>().guard = attacker;
-  track.end({{0, kFrom}, {9, kMiddle - 6}, {9, kMiddle + 6}, {0, kTo}, {0, kTo + 10}}, 12);
+  track.end({{0, kFrom}, {9, kMiddle - 6}, {9, kMiddle + 6}, {0, kTo}, {0, kTo + kYardExit}}, 12);
 }
 
 void roundabout(Site& site) {
@@ -198,9 +204,7 @@ void roundabout(Site& site) {
   Track& track = site.track;
   Object& piece = track.begin("Roundabout");
   track.checkpoint("Watch the traffic!", art::kTeal);
-  track.deck(0, kFrom);
-  track.plaza(kFrom, kTo, kSide);
-  track.deck(kTo, kTo + 10);
+  layYard(track, kFrom, kTo, kSide);
   const Vec3 centre = kForward * kMiddle;
   track.model.cylinder(centre, centre + kUp * 0.7f, kIsland, topped(art::kCloth, art::kLeaf), 18);
   track.model.at(centre + kUp * 0.7f, {}, 1.7f)->append(art::fountain());
@@ -219,7 +223,9 @@ void roundabout(Site& site) {
       addTrafficCar(site, lane, lane.length() * car / kCarsInLane, number++, bar);
     }
   }
-  track.end({{0, kFrom + 2.5f}, {22, kFrom + 5}, {22, kTo - 5}, {0, kTo - 2.5f}, {0, kTo + 10}}, 9);
+  track.end(
+      {{0, kFrom + 2.5f}, {22, kFrom + 5}, {22, kTo - 5}, {0, kTo - 2.5f}, {0, kTo + kYardExit}},
+      9);
 }
 
 void lorryCrossing(Site& site) {

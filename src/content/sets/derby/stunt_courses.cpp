@@ -88,7 +88,7 @@ void buildCountry(const Track& track, Land land) {
   Object& root = makeObject("Country", flat(extent.centre()) + kUp * kWreckHeight);
   const Vec3 plain{2 * radius + 200, 2, 2 * radius + 200};
   root.add<BoxCollider>(plain, -kUp);
-  addZone(root, "road", -kUp, plain);
+  addZone(root, "road", -kUp, plain).add<terrainGameOver>();
 
   art::Terrain terrain(land, radius);
   terrain.cell = radius / 16;
