@@ -1,6 +1,7 @@
 #include "content/kit/ads.h"
 
 #include "content/kit/theme.h"
+#include "content/sets/mission_set.h"
 #include "engine/scene/world.h"
 #include "engine/services/local_ad_provider.h"
 #include "game/ads/ad_network.h"
@@ -18,7 +19,7 @@ struct Tip {
   std::string_view text;
 };
 
-constexpr Tip kTips[] = {
+constexpr Tip kArcheryTips[] = {
     {icons::bow, "Hold the fire button to zoom in and steady your aim."},
     {icons::banana, "Apples, oranges and bananas win back two arrows."},
     {icons::bomb, "One arrow in a bomb ends the level. Aim with care!"},
@@ -29,6 +30,14 @@ constexpr Tip kTips[] = {
     {icons::clock, "Out of time? Continue gives you 30 seconds more."},
 };
 
+constexpr Tip kDrivingTips[] = {
+    {icons::flag, "Lost? The map shows the way to the next goal."},
+    {icons::car, "Stuck? Pull the gear lever to R and back out."},
+    {icons::clock, "The clock keeps running while the game is paused."},
+    {icons::truck, "Ease off before a bend, and you will take it tighter."},
+    {icons::trophy, "Every level of the missions is open from the start."},
+};
+
 /// Shows the next tip each time its object appears.
 class TipView : public Component {
  public:
@@ -36,7 +45,9 @@ class TipView : public Component {
       : icon_(icon), words_(words), next_(first) {}
 
   void onEnable() override {
-    const Tip& tip = kTips[next_++ % std::size(kTips)];
+    const bool archery = &currentSet() == &missionSets().front();
+    const std::span<const Tip> tips = archery ? std::span<const Tip>(kArcheryTips) : kDrivingTips;
+    const Tip& tip = tips[next_++ % tips.size()];
     icon_->art = tip.icon();
     words_->setText(tip.text);
   }

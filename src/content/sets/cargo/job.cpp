@@ -102,9 +102,12 @@ Job::Job(int number)
                                 .mapGround = rgb(0xb5854e)})),
       driving(makeObject("Driving")),
       spare(makeObject("Spare")) {
-  kit.controller.skyboxes = {art::paletteOf(art::Land::kFarm).sky,
-                             art::paletteOf(art::Land::kDesert).sky,
-                             art::paletteOf(art::Land::kSnow).sky};
+  // A low sun would leave the site in the shade of the towers round it.
+  const Sky& morning = art::paletteOf(art::Land::kFarm).sky;
+  Sky afternoon = art::paletteOf(art::Land::kDesert).sky;
+  afternoon.sunAngles.x = 56;
+  afternoon.skyLight = morning.skyLight;
+  kit.controller.skyboxes = {morning, afternoon, morning};
   showWhile(rig.panel, [driving = Ref<Object>(driving)] { return isShown(*driving); });
   addTaskBar(addPanel("Task").setActive(true));
   addOnlooker(rig.camera.object());
