@@ -121,7 +121,8 @@ Object& addShopSign(Object& parent, std::string_view text, Vec3 position, float 
 Object& addTownsperson(Object& parent, const art::Outfit& outfit, Vec3 position, float heading,
                        std::string_view clip) {
   Object& person = parent.addChild("Townsperson", position).setLocalEuler({0, heading, 0});
-  art::addFigure(person, outfit).defaultClip = clip;
+  Animation& figure = art::addFigure(person, outfit);
+  figure.play(figure.defaultClip = clip);
   return person;
 }
 

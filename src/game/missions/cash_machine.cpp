@@ -109,7 +109,7 @@ void atmcard::ok() {
   if (atPinStep()) return checkPin();
   if (!game().pincodeaccept || game().amountcompare) return;
   if (enteredAmount == std::to_string(rntex)) return accept(kAmountScreen);
-  flash(invalid1, 1);
+  flash(invalid1, 1, &atmcard::wait1);
   setEntered("");
 }
 
@@ -122,14 +122,14 @@ void atmcard::checkPin() {
     turnPage(kPinScreen, kAccountScreen);
   } else if (state.pincode > 0) {
     clearPin();
-    flash(invalid, 1);
+    flash(invalid, 1, &atmcard::wait);
   }
 }
 
 void atmcard::current() { turnPage(kAccountScreen, kMenuScreen); }
 
 void atmcard::fastcash() {
-  if (fastOption() == 0) return flash(usewith, 2);
+  if (fastOption() == 0) return flash(usewith, 2, &atmcard::useother);
   cas = kFastCash;
   turnPage(kMenuScreen, kFastCashScreen);
 }
@@ -151,7 +151,7 @@ void atmcard::fixamount(int option) {
     if (moneytag == fastOption()) return accept(kFastCashScreen);
     teximag->setActive(true);
   }
-  flash(invalid2, 2);
+  flash(invalid2, 2, &atmcard::notj);
 }
 
 void atmcard::accept(Screen from) {
@@ -227,9 +227,9 @@ void atmcard::showCardInReader(bool inside) {
   mask->setActive(inside);
 }
 
-void atmcard::flash(Ref<Object> message, float seconds) {
+void atmcard::flash(Ref<Object> message, float seconds, void (atmcard::*hide)()) {
   message->setActive(true);
-  callLater(seconds, [message] { message->setActive(false); });
+  callLater(seconds, hide);
 }
 
 void atmcard::slide(Object& thing, float y, float seconds, std::string then) {

@@ -81,6 +81,12 @@ class atmcard : public Component {
   void ending();  ///< The receipt comes.
   void free();    ///< Play goes on.
 
+  // What takes each message away again.
+  void wait() { invalid->setActive(false); }
+  void wait1() { invalid1->setActive(false); }
+  void notj() { invalid2->setActive(false); }
+  void useother() { usewith->setActive(false); }
+
  private:
   void checkPin();
   void clearPin();
@@ -88,7 +94,7 @@ class atmcard : public Component {
   void accept(Screen from);
   void turnPage(Screen from, Screen to);
   void showCardInReader(bool inside);
-  void flash(Ref<Object> message, float seconds);
+  void flash(Ref<Object> message, float seconds, void (atmcard::*hide)());
   void slide(Object& thing, float y, float seconds, std::string then);
 
   std::string enteredAmount;

@@ -7,13 +7,15 @@
 namespace wf {
 namespace {
 
-Vec3 under(const Pointer& pointer) { return Camera::main()->toWorld(pointer.position, 0); }
-
 void raise(const Draggable::Event& event) {
   for (const auto& subscriber : event) subscriber();
 }
 
 }  // namespace
+
+Vec3 Draggable::under(const Pointer& pointer) const {
+  return Camera::main()->toWorld(pointer.position, screenPoint.z);
+}
 
 void Draggable::onPointerDown(const Pointer& pointer) {
   offset = object().position() - under(pointer);

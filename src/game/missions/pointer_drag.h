@@ -25,7 +25,10 @@ class Draggable : public Component {
   virtual void dragTo(Vec3 wanted) = 0;
 
  private:
-  Vec3 offset;  ///< From the finger to the object, at the press.
+  Vec3 under(const Pointer& pointer) const;
+
+  Vec3 screenPoint;  ///< Its z is the depth at which the finger is taken to be.
+  Vec3 offset;       ///< From the finger to the object, at the press.
 };
 
 /// Slides its object about a rectangle of the plane on which money changes hands.

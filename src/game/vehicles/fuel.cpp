@@ -17,6 +17,11 @@ void showLevel(Object& bar) { bar.get<Sprite>().clip = {0, 0, clamp01(game().fue
 
 }  // namespace
 
+Handlers fuel::handlers() const {
+  static const Handler kTable[] = {{"wait1", &fuel::wait1}};
+  return kTable;
+}
+
 void fuel::onFrame() {
   game().fuelamount -= speed * 0.01f;
   showLevel(*filling);
@@ -43,6 +48,7 @@ void Fuelanimation::onTriggerEnter(Object& other) {
   whenInPlay(*this, [this, pickup = Ref<Object>(other)] {
     off();
     fuleobj = pickup->setActive(false);
+    away_.push_back(fuleobj);
   });
 }
 
@@ -59,7 +65,13 @@ void Fuelanimation::onn() {
   resumePlay(controls, kDrivingControls);
   fuelani->setActive(false);
   object().get<RigidBody>().setKinematic(false);
-  callLater(kPickupAwaySeconds, [pickup = fuleobj] { pickup->setActive(true); });
+  callLater(kPickupAwaySeconds, &Fuelanimation::obj);
+}
+
+void Fuelanimation::obj() {
+  if (away_.empty()) return;
+  away_.front()->setActive(true);
+  away_.pop_front();
 }
 
 }  // namespace wf

@@ -125,8 +125,9 @@ Object& makeCycle(Vec3 position, float heading) {
 
 Object& addCustomer(Object& parent, Vec3 position, float heading, std::string_view clip) {
   Object& child = parent.addChild("Child", position);
-  addTownsperson(child, art::townOutfit(game().i_CurrentLevel), {}, heading, clip)
-      .setLocalScale(0.68f);
+  art::Outfit outfit = art::townOutfit(game().i_CurrentLevel);
+  if (outfit.hair == art::Hair::kBearded) outfit.hair = art::Hair::kShort;
+  addTownsperson(child, outfit, {}, heading, clip).setLocalScale(0.68f);
   return child;
 }
 

@@ -30,7 +30,7 @@ constexpr const char* kHowToPlay =
 
 const VehicleSpec kQuad{
     .model = art::quadBike,
-    .paint = art::kScarlet,
+    .paint = art::kAzure,
     .mass = 480,
     .handling = {.topSpeed = 20, .acceleration = 9.5f, .braking = 16, .lock = 30, .cornering = 12},
     .grip = 2.4f,
@@ -60,7 +60,7 @@ class Builder {
     fitVehicle(bike.setPosition(row_.start).setEuler({0, row_.heading, 0}), kQuad);
     const art::Outfit farmer{.garment = art::Garment::kDungarees,
                              .top = art::kSaffron,
-                             .bottom = art::kAzure,
+                             .bottom = art::kDarkWood,
                              .hat = art::Hat::kStraw};
     addModel(*bike.get<Vehicle>().body, "Rider", art::figureMesh(farmer, art::seatedPose()),
              art::kQuadRider);

@@ -83,7 +83,7 @@ Object& makeRefuelScene(Object& bike) {
   Object& about = scene.addChild("AboutTheBike");
   about.add<ui::Refresher>(
       [&about, &bike] { about.setRotation(bike.rotation()).setPosition(bike.position()); });
-  addViewpoint(about, {-1.5f, 2.2f, 4.2f}, {0, 1.1f, 0}, 2);
+  addViewpoint(about, {-2.2f, 2.3f, 4.2f}, {0, 0.9f, 0}, 2);
   addModel(about, "Can", fuelCan(), {-0.25f, 1.1f, 0.6f}).setLocalScale(0.7f);
   const Vec3 tipped(0, 0, -75), raised(-0.25f, 0.3f, 0);
   scene.add<Animation>().add(

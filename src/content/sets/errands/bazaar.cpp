@@ -96,7 +96,9 @@ class Builder {
     const Vec3 side = glm::cross(kUp, facing);
     const int kind = turn_ % 5;
     if (width > 6.5f && kind % 2 == 0) {
-      return scenery_.place(art::cycled(houses_, turn_), at, heading, std::min(width / 7, 1.15f));
+      const float size = std::min(width / 7, 1.15f);
+      root_.addChild("Walls", at).add<BoxCollider>(Vec3(5, 12, 6) * size);  // Keeps the camera out.
+      return scenery_.place(art::cycled(houses_, turn_), at, heading, size);
     }
     if (width > 4 && kind != 3) {
       scenery_.place(art::cycled(stalls_, turn_), front, heading);

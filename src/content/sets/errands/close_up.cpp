@@ -5,6 +5,7 @@
 #include "engine/motion/particle_system.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/sky.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 
@@ -16,6 +17,8 @@ Object& addCloseUp(Object& view, Vec2 centre, Color wall) {
   camera.orthographicSize = namedObject("UiCamera").get<Camera>().orthographicSize;
   camera.depth = 5;
   camera.farPlane = 30;
+  // Its own light, because it lies in the shadow of the whole town.
+  stage.addChild("Lamp").setLocalEuler({25, 25, 0}).add<Light>().shadows = Shadows::kNone;
   ui::picture(ui::group(stage, "Wall", {}, 12), nullptr, {}, {40, 20}, wall);
   return stage;
 }

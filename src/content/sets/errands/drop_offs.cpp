@@ -116,7 +116,7 @@ Drag2& addUnloading(Object& stop, Site site, Object& crate, int step) {
   addGuideArrow(parked, "Slide", load.position() + kUp * 0.85f, 0.5f)
       .lookAt(load.position() + kUp * 0.85f + site.kerbward);
   addCaption(addOverlay(parked), "Drag the marked crate off the van");
-  if (step == 0) addTip(parked, site.place - site.kerbward * 1.9f + kUp * 1.5f);
+  if (step == 0) addTip(parked, site.place - site.kerbward * 1.9f + site.ahead * 1.5f + kUp * 1.2f);
 
   auto& drag = handle.add<Drag2>();
   drag.card = load;
