@@ -121,12 +121,12 @@ Object& Terrain::addTo(Object& parent, const Material& material) const {
 
 namespace {
 
-Terrain waterSurface(Color color) {
+Terrain waterSurface(ColorField colorAt) {
   Terrain water(Land::kFarm);
   water.height = [](Vec2) { return 0.f; };
-  water.coat = [color](Vec3 centre, Vec3) {
+  water.coat = [colorAt](Vec3 centre, Vec3) {
     const Vec2 place{centre.x, centre.z};
-    return shade(color, 1 + 0.08f * swell(place, 9) + 0.07f * swell(place, 1.3f));
+    return shade(colorAt(place), 1 + 0.08f * swell(place, 9) + 0.07f * swell(place, 1.3f));
   };
   water.solidReach = 0;
   return water;
@@ -135,7 +135,7 @@ Terrain waterSurface(Color color) {
 }  // namespace
 
 Object& addWater(Object& parent, Vec3 centre, Vec2 size, Color color) {
-  Terrain water = waterSurface(color);
+  Terrain water = waterSurface([color](Vec2) { return color; });
   water.cellsOut = 12;
   water.cell = std::sqrt(size.x * size.y) / (2 * water.cellsOut);
   water.reach = water.cell;
@@ -146,8 +146,13 @@ Object& addWater(Object& parent, Vec3 centre, Vec2 size, Color color) {
 }
 
 Object& addSea(Object& parent, Color color, float waveHeight) {
-  Terrain sea = waterSurface(color);
-  sea.cell = 3;
+  return addSea(
+      parent, [color](Vec2) { return color; }, waveHeight, 3);
+}
+
+Object& addSea(Object& parent, ColorField colorAt, float waveHeight, float cell) {
+  Terrain sea = waterSurface(std::move(colorAt));
+  sea.cell = cell;
   sea.cellsOut = 28;
   sea.reach = 1000;
   return sea.addTo(parent, {.gloss = kWaterGloss, .waves = waveHeight});

@@ -11,6 +11,7 @@ namespace wf::art {
 
 /// A height for each place (x, z).
 using HeightField = std::function<float(Vec2 place)>;
+using ColorField = std::function<Color(Vec2 place)>;
 
 /// Faceted ground about its parent's origin, in square rings whose cells double in size outward.
 struct Terrain {
@@ -39,5 +40,7 @@ float mound(Vec2 place, Vec2 centre, float inner, float outer);
 Object& addWater(Object& parent, Vec3 centre, Vec2 size, Color color);
 /// Water out to the horizon.
 Object& addSea(Object& parent, Color color, float waveHeight = 0.25f);
+/// The same with shoals and deeps. Its facets are `cell` across, out to 28 cells from the origin.
+Object& addSea(Object& parent, ColorField colorAt, float waveHeight, float cell);
 
 }  // namespace wf::art

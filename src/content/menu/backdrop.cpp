@@ -179,6 +179,10 @@ void buildBackdrop() {
   addPond(farm);
   addLife(farm);
   addCamera();
+  startMusicAndAds();
+}
+
+void startMusicAndAds() {
   addMusic();
   ensureAds();
 }

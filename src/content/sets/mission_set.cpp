@@ -17,6 +17,7 @@
 #include "content/sets/errands/errands.h"
 #include "content/sets/parking/parking.h"
 #include "content/sets/race/race.h"
+#include "content/sets/sea/sea.h"
 #include "content/sets/workshop/workshop.h"
 #include "engine/scene/world.h"
 #include "game/combat/endings.h"
@@ -103,6 +104,13 @@ std::span<const MissionSet> missionSets() {
                      },
                  .buildGameplay = cycle::buildGameplay,
                  .icon = icons::iceCream},
+      MissionSet{.name = "sea",
+                 .title = "High seas",
+                 .blurb = "Sail, fight, and jump the jet ski.",
+                 .levels = sea::kLevels,
+                 .buildSelection = sea::buildLevelMap,
+                 .buildGameplay = sea::buildGameplay,
+                 .icon = icons::ship},
       MissionSet{.name = "race",
                  .title = "Bike races",
                  .blurb = "Three tracks, seven rivals. Finish first!",

@@ -38,7 +38,7 @@ void RingGoal::onFrame() {
   if (game().inPlay() && game().rings_collected >= rings) win();
 }
 
-void LastLeg::onStart() {
+void LastLeg::onWake() {
   object().setPosition(ship->position()).setEuler({0, ship->euler().y, 0});
   // A hit has counted as the win so far, but there is still time to run out of.
   game().gamewin = false;

@@ -34,7 +34,7 @@ class LastLeg : public CourseGoal {
   Refs<Object> markers;
   float reach = 10;
 
-  void onStart() override;
+  void onWake() override;
   void onFrame() override;
 };
 

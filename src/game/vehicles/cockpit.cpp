@@ -17,6 +17,7 @@ void Cockpit::onFrame() {
   car->steering = glm::clamp(rightPad->input - leftPad->input + wheel->input, -1.f, 1.f);
   car->throttle = forwardPedal->input - reversePedal->input;
   car->brake = isShown(brakePedal->object()) ? brakePedal->input : 1;
+  if (telegraph) telegraph->drive(*car);
   speedometer->setText(fmt::format("{:.0f}", car->speedMph()));
   soundEngine(*car);
 }

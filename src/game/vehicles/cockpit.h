@@ -5,6 +5,7 @@
 #include "engine/scene/listed.h"
 #include "engine/widgets/text.h"
 #include "game/vehicles/driving_controls.h"
+#include "game/vehicles/ship_controls.h"
 
 namespace wf {
 
@@ -15,6 +16,7 @@ class Cockpit : public Listed<Cockpit> {
   Ref<Controller_bike_qel> leftPad, rightPad, forwardPedal, reversePedal, brakePedal;
   Ref<SteeringWheel> wheel;
   Ref<Object> lever;
+  Ref<shipconrols> telegraph;  ///< On a ship it takes the place of the pedals.
   Ref<Text> speedometer;
   Ref<AudioSource> engine;
 

@@ -108,6 +108,14 @@ void Chauffeur::work(Pilot::Advice advice) {
   if (!car || Cockpit::all().empty()) return;
   const Cockpit& cockpit = *Cockpit::all().front();
   steer(advice.steering);
+  if (cockpit.telegraph) {
+    const Object& throttle = *cockpit.telegraph->slid;
+    const float setting = shipconrols::settingFor(car->handling, advice.speed);
+    hands_.hold(kLeverFinger, throttle);
+    hands_.move(kLeverFinger,
+                pixelOf(throttle, {0, (setting - 0.5f) * throttle.get<Slider>().travel}));
+    return;
+  }
 
   const float direction = advice.speed < 0 ? -1 : 1;
   const Object& accelerator =

@@ -1,8 +1,8 @@
 #include "content/sets/cargo/levers.h"
 
 #include "content/art/icon_painting.h"
+#include "content/kit/joint_button.h"
 #include "content/kit/theme.h"
-#include "content/sound/sounds.h"
 
 namespace wf::cargo {
 namespace {
@@ -27,29 +27,6 @@ ArtPtr minusSign() {
   return icons::glyph([] { return line({-0.6f, 0}, {0.6f, 0}, 0.34f); });
 }
 
-/// Hisses while its button is held, and halts the joint where the button would not: when the
-/// finger slides off, or the button is hidden under it.
-class Valve : public Component {
- public:
-  void onFrame() override { open(object().get<SpriteButton>().held()); }
-  void onDisable() override {
-    if (std::exchange(open_, false)) shut(object().get<SpriteButton>());
-  }
-
-  static void shut(SpriteButton& button) {
-    if (button.targetObject) button.targetObject->send(button.ActionUp);
-  }
-
- private:
-  void open(bool held) {
-    if (std::exchange(open_, held) == held) return;
-    auto& hiss = object().get<AudioSource>();
-    held ? hiss.play() : hiss.stop();
-  }
-
-  bool open_ = false;
-};
-
 struct Face {
   std::string_view name;
   ArtPtr sign;
@@ -60,15 +37,8 @@ struct Face {
 void addLever(Object& corner, Object& machine, const Lever& lever, const Face& one,
               const Face& other, float diameter = 1.18f) {
   for (const auto& [face, press] : {std::pair(&one, lever.one), {&other, lever.other}}) {
-    Object& button = ui::holdButton(corner, face->name, face->sign, face->at,
-                                    {.target = machine, .up = lever.release, .down = press},
-                                    face->keys, diameter);
-    auto& hiss = button.getOrAdd<AudioSource>();
-    hiss.clip = sounds::hydraulics();
-    hiss.loop = true;
-    hiss.volume = 0.5f;
-    button.get<SpriteButton>().ButtonUpEvent.push_back(Valve::shut);
-    button.add<Valve>();
+    ui::jointButton(corner, face->name, face->sign, face->at,
+                    {.target = machine, .up = lever.release, .down = press}, face->keys, diameter);
   }
 }
 

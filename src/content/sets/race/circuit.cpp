@@ -1,5 +1,6 @@
 #include "content/art/animals.h"
 #include "content/art/buildings.h"
+#include "content/art/fairground.h"
 #include "content/art/nature.h"
 #include "content/art/people.h"
 #include "content/art/props.h"
@@ -104,21 +105,16 @@ void addBarrier(Object& root, const Polyline& line, float right, Color stripe) {
 
 /// Chequered overhead and on the road.
 MeshPtr gantry(Color color) {
-  constexpr int kSquares = 16;
-  constexpr float kSide = 2 * kHalfWidth / kSquares;
+  constexpr float kSide = kHalfWidth / 8;
   MeshBuilder b;
   b.mirrored([&] {
     b.block({kHalfWidth + 0.7f, 0, 0}, {1, kGantryHeight + 1.2f, 1}, color, {0.7f, 0.7f});
     b.ball({kHalfWidth + 0.7f, kGantryHeight + 1.6f, 0}, 0.5f, art::kBrass, 1);
   });
   b.box({0, kGantryHeight, 0}, {2 * kHalfWidth + 1, 2 * kSide + 0.35f, 0.3f}, color);
-  for (int square = 0; square < 2 * kSquares; ++square) {
-    const int row = square / kSquares, column = square % kSquares;
-    const float x = (column + 0.5f) * kSide - kHalfWidth, shift = (row - 0.5f) * kSide;
-    const Color paint = (row + column) % 2 ? rgb(0x23252b) : kWhite;
-    b.box({x, kGantryHeight + shift, 0}, {kSide, kSide, 0.4f}, paint);
-    b.patch({x, art::kMarkingLevel + 0.01f, shift}, Vec2(kSide), paint);
-  }
+  const MeshPtr squares = art::chequers({2 * kHalfWidth, 2 * kSide}, kSide);
+  for (const float z : {-0.2f, 0.2f}) b.at({0, kGantryHeight, z})->append(squares);
+  b.at(kUp * (art::kMarkingLevel + 0.01f), {90, 0, 0})->append(squares);
   return b.build();
 }
 

@@ -20,6 +20,7 @@ class SignUp : public Component {
  public:
   Ref<Object> board, nameScreen;
   Ref<TextField> field;
+  Ref<KeyBinding> backKey;
 
   Handlers handlers() const override {
     static const Handler kTable[] = {
@@ -32,6 +33,7 @@ class SignUp : public Component {
     game().i_CurrentLevel = level;
     board->setActive(false);
     nameScreen->setActive(true);
+    backKey->keys = {Key::kEscape};  // Backspace now belongs to the name.
   }
   /// Keys count from 1. Only a word's first letter is a capital.
   void letter(int key) {
@@ -127,8 +129,8 @@ void buildSelection() {
   Object& owner = makeObject("SignUp");
   auto& form = owner.add<textfield>();
   auto& signUp = owner.add<SignUp>();
-  Object& back = ui::addHeader(ui::root(), currentSet().title, {owner, "menu"}).back;
-  back.get<KeyBinding>().keys = {Key::kEscape};  // Backspace belongs to the name.
+  signUp.backKey =
+      ui::addHeader(ui::root(), currentSet().title, {owner, "menu"}).back.get<KeyBinding>();
 
   signUp.board = ui::group(ui::root(), "Tracks");
   addBoard(*signUp.board);
