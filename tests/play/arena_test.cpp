@@ -28,9 +28,13 @@ INSTANTIATE_TEST_SUITE_P(All, ArenaLevel, levelsUpTo(kLastArenaLevel));
 
 class ArenaTest : public PlayTest {
  protected:
-  /// Starts a level whose enemies stay where they are put.
+  /// Starts a level with four enemies, which stay where they are put.
   void playQuietly(int level, int vehicle = 0) {
     launch({.set = "arena", .level = level, .vehicle = vehicle});
+    const Object& grounds = namedObject("Arena");
+    const auto& cars = game().go_Level[level]->get<Reinforcements>().cars;
+    for (int slot = 1; slot < cars.count(); ++slot)
+      spawn(cars[slot], grounds.toWorld({6 * slot - 12, 0, 30}));
     for (Ref<Hunter> hunter : world().findAll<Hunter>()) hunter->setEnabled(false);
     driver->pressWhenReady("okbtn");
   }
@@ -91,11 +95,11 @@ TEST_F(ArenaTest, TwoShotsWreckALockedCarAndAFreshOneComesIn) {
   EXPECT_EQ(std::tuple(game().shoot, game().enemy, game().totalenemy), std::tuple(2, 1, 3));
   EXPECT_TRUE(game().enemy2 && !game().playermissile && findObject("car2"));
 
-  driver->wait(3);
-  EXPECT_TRUE(findTagged("Enemy1") && !game().enemy2);
+  driver->wait(10);
+  EXPECT_FALSE(findObject("car2") || game().enemy2);
+  driver->wait(2);
+  EXPECT_TRUE(findTagged("Enemy1"));
   EXPECT_EQ(game().totalenemy, 4);
-  driver->wait(7);
-  EXPECT_FALSE(findObject("car2"));
 }
 
 TEST_F(ArenaTest, AMissileHomesWithALockAndNeverOutstaysItsTime) {
@@ -241,7 +245,7 @@ TEST_F(ArenaTest, PickupsComeAndGoOnTheirTimersAndLowHealthBringsARepair) {
   playQuietly(1);
   auto& collector = part<weaponcollect>();
   collector.fire[0]->setActive(false);
-  collector.missile[0]->setActive(false);
+
   for (const auto& [seconds, shown] :
        {std::pair{14, 0u}, {2, 1u}, {28, 1u}, {2, 0u}, {23, 0u}, {2, 1u}, {30, 0u}}) {
     driver->wait(seconds);

@@ -13,8 +13,6 @@ constexpr float kSight = 14, kEyeHeight = 0.8f;
 constexpr float kChargeSeconds = 6, kChargeHaste = 1.35f;
 constexpr float kParked = 1, kSiegeAfter = 2, kSiegeRange = 15;
 constexpr float kShortestPass = 30, kLongestPassSeconds = 7, kArrived = 6;
-/// Longer than a slot stays locked, so a fresh car can be wrecked from its first moment.
-constexpr float kReliefSeconds = 2.5f;
 constexpr float kGateRoom = 7;
 
 bool isClear(Object& car, float heading, float reach, Ref<Object> target) {
@@ -96,14 +94,13 @@ void Hunter::planPass() {
   }
 }
 
-void Reinforcements::onStart() {
-  for (int slot = 0; slot < cars.count(); ++slot) run(keepFilled(slot));
-}
-
-Routine Reinforcements::keepFilled(int slot) {
-  for (;;) {
-    while (findTagged(kEnemySlots[slot].tag)) co_await nextFrame();
-    co_await afterSeconds(kReliefSeconds);
+Routine Reinforcements::keepFilled() {
+  const auto taken = [](const EnemySlot& slot) { return bool(findTagged(slot.tag)); };
+  game().totalenemy = std::ranges::count_if(kEnemySlots, taken);
+  for (std::size_t slot = 0;; slot = (slot + 1) % kEnemySlots.size()) {
+    co_await nextFrame();
+    if (taken(kEnemySlots[slot])) continue;
+    co_await afterSeconds(interval);
     while (!inPlay() || !freeGate()) co_await nextFrame();
     const Ref<Object> gate = freeGate();
     spawn(cars[slot], gate->position(), gate->rotation());

@@ -39,17 +39,20 @@ class Hunter : public Component {
   float untilCharge_ = 0;  ///< Seconds; below zero it is charging.
 };
 
-/// Replaces each wrecked enemy of the arena, through the gate that is farthest from the player.
+/// Fills the arena's empty slots one at a time, through the gate farthest from the player.
 class Reinforcements : public Component {
  public:
   Array<Template> cars;  ///< By enemy slot.
   Refs<Object> gates;    ///< They face into the arena.
   Ref<Object> player;
+  /// Seconds that a slot stands empty before its turn. Above the time for which a slot stays
+  /// locked, a fresh car can be wrecked from its first moment.
+  float interval = 5;
 
-  void onStart() override;
+  void onStart() override { run(keepFilled()); }
 
  private:
-  Routine keepFilled(int slot);
+  Routine keepFilled();
   Ref<Object> freeGate() const;
 };
 

@@ -15,7 +15,8 @@ namespace {
 
 constexpr int kTriggerFinger = 20;
 constexpr float kGunPause = 0.5f, kMissilePause = 1.5f;
-constexpr float kMissileRange = 22, kHurt = 0.5f;
+constexpr float kMissileRange = 22, kHurt = 0.65f;
+constexpr float kOnTop = 2, kRetrySeconds = 10;
 
 /// The object with one of the tags that the car can reach soonest, beaten cars aside.
 Ref<Object> handiest(const Object& car, const std::vector<std::string>& tags) {
@@ -57,11 +58,14 @@ class Interceptor {
 };
 
 /// Repairs come first, and a gun before a ram, which hurts both cars.
-Ref<Object> aimInArena(const Object& car) {
-  if (playerBar().fill() < kHurt && findTagged("Playerhealth"))
-    return handiest(car, {"Playerhealth"});
-  const Ref<Object> ammunition = handiest(car, {"collectbullet", "collectmissile"});
-  if (ammunition && game().shoot <= 0 && game().missile <= 0) return ammunition;
+Ref<Object> wantedPickup(const Object& car) {
+  const Ref<Object> repair = handiest(car, {"Playerhealth"});
+  if (repair && playerBar().fill() < kHurt) return repair;
+  if (game().shoot > 0 || game().missile > 0) return {};
+  return handiest(car, {"collectbullet", "collectmissile"});
+}
+
+Ref<Object> handiestEnemy(const Object& car) {
   std::vector<std::string> tags;
   for (const EnemySlot& slot : kEnemySlots) tags.emplace_back(slot.tag);
   return handiest(car, tags);
@@ -89,8 +93,13 @@ Routine playArena(Hands& hands) {
   const Ref<Object> car = DriverSeat::drivenVehicle();
   const Ref<ShootFromMouse> gun = car->findBelow<ShootFromMouse>()[0];
   const Ref<weaponcollect> stores = car->findBelow<weaponcollect>()[0];
-  for (double ready = 0;;) {
-    interceptor.pursue(*car, aimInArena(*car));
+  for (double ready = 0, shopping = 0;;) {
+    const Ref<Object> pickup = gameTime().now > shopping ? wantedPickup(*car) : nullptr;
+    // One that stays when it is driven over cannot be had yet.
+    if (pickup && glm::distance(pickup->position(), car->position()) < kOnTop) {
+      shopping = gameTime().now + kRetrySeconds;
+    }
+    interceptor.pursue(*car, pickup ? pickup : handiestEnemy(*car));
     hands.lift(kTriggerFinger);
     if (const Ref<Object> target = gun->locked(); target && gameTime().now > ready) {
       const bool missile =

@@ -75,14 +75,13 @@ void addEnemies(const GameplayKit& kit, int level, Object& player, Object& groun
                                .setLocalEuler({0, heading + 180, 0}));
   }
   storeEnemyMissile();
-  constexpr std::array<float, kEnemySlots.size()> kOpeningPlaces{-15, 15, -75, 75};
   for (int slot = 0; slot < std::ssize(kEnemySlots); ++slot) {
     storeTemplate(wreckOf(std::string(kEnemySlots[slot].wreck), enemyCar(slot)));
     relief.cars.push_back(enemyOf(slot, level, player, grounds));
-    const float heading = kOpeningPlaces[slot];
-    spawn(relief.cars.back(), kCentre + roundAbout(heading, kPickupRing),
-          fromEuler({0, heading + 180, 0}));
   }
+  // The fewer kills a level asks for, the longer it keeps each of them waiting.
+  relief.interval = 13.f - arenaStage(level) * 0.8f - environmentOf(level);
+  spawn(relief.cars[0], relief.gates[0]->position(), relief.gates[0]->rotation());
 }
 
 /// The two fire buttons, which carry their counts.

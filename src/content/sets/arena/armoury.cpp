@@ -158,14 +158,13 @@ void storeEnemyMissile() {
 void layPickups(Object& grounds, weaponcollect& collector) {
   const MeshPtr bullets = art::bulletPack(), missiles = art::missilePack(), kit = art::repairKit();
   for (int place = 0; place < weaponcollect::kPlaces; ++place) {
-    const auto at = [&](float turn) { return roundAbout(180 + 120.f * place + turn, kPickupRing); };
+    const auto at = [&](float turn) { return roundAbout(120.f * place + turn - 35, kPickupRing); };
     collector.fire.push_back(addPickup(grounds, "collectbullet", bullets, ui::kGold, at(0)));
     collector.missile.push_back(addPickup(grounds, "collectmissile", missiles, ui::kBlue, at(40)));
     collector.health.push_back(addPickup(grounds, "Playerhealth", kit, ui::kGreen, at(80)));
   }
-  // The player starts unarmed, so the first two wait near the start.
+  // The player starts unarmed, and has to cross the ring for the first bullets.
   collector.fire[0]->setActive(true);
-  collector.missile[0]->setActive(true);
 }
 
 }  // namespace wf::arena
