@@ -62,6 +62,18 @@ TEST_F(RaceTest, ARivalWhoFinishesFirstEndsTheRaceAndCrossingTheLineEarlyWinsNot
   EXPECT_EQ(Ranking_list::shared().NAMES_.back(), "You");
 }
 
+TEST_F(RaceTest, ARiderWhoNeverSteersIsKeptOnTheRoadAndLoses) {
+  play("race", 1);
+  input().post(KeyEvent{Key::kUp, true});
+  float furthest = 0;
+  driver->afterFrame = [&] {
+    const Vec3 middle = judge().track.at(judge().track.nearest(player().position()));
+    furthest = std::max(furthest, glm::distance(player().position(), middle));
+  };
+  EXPECT_THAT(outcome(120), ElementsAre("LevelOverDialog"));
+  EXPECT_LT(furthest, race::kHalfWidth + 0.5f);
+}
+
 TEST_F(RaceTest, TheRivalsWaitThroughATimeOverAndTheRaceCanBeWonAfterContinue) {
   play("race", 1);
   driver->autoplay(5);

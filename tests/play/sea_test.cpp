@@ -201,6 +201,24 @@ TEST_F(SeaTest, EvenACrawlUpTheRampEndsInASlowJumpADiveAndOrdinaryPlay) {
   EXPECT_EQ(game().rings_collected, 1);
 }
 
+TEST_F(SeaTest, AJetSkiThatRamsAnIslandStaysAfloatAndOffIt) {
+  constexpr Vec3 kIsland{85, kSeaLevel, -50};
+  play("sea", 3);
+  Object& jetSki = namedObject("JETSKI");
+  input().post(KeyEvent{Key::kUp, true});
+  for (const float aside : {0, 9, 17, 23}) {
+    jetSki.setPosition(kIsland + Vec3(aside, 0, -60)).setRotation({});
+    jetSki.get<RigidBody>().velocity = kForward * 23.f;
+    EXPECT_FALSE(driver->waitUntil(
+        [&] {
+          return glm::distance(jetSki.position(), kIsland) < 25 ||
+                 std::abs(jetSki.position().y - kSeaLevel) > 1.5f;
+        },
+        4))
+        << aside;
+  }
+}
+
 TEST_F(SeaTest, TheMapsBoatMoorsAtLevelsEightToTwelveAndEveryLevelStartsWhereverItIs) {
   launch({.size = kExtremeScreens[0]});
   chooseSet(*findMissionSet("sea"));

@@ -16,6 +16,7 @@ namespace {
 using art::Land;
 
 constexpr float kBarrierPiece = 3.5f, kBarrierHeight = 0.55f, kWallHeight = 1.8f;
+constexpr float kWallThickness = 2;
 constexpr float kGantryHeight = 6.2f;
 
 /// What stands around the track of a land.
@@ -90,17 +91,18 @@ void addRoad(Object& root, const Polyline& line, Color surface) {
 void addBarrier(Object& root, const Polyline& line, float right, Color stripe) {
   const int pieces = static_cast<int>(line.length() / kBarrierPiece / 2) * 2;
   const auto post = [&](int index) { return line.beside(index * line.length() / pieces, right); };
+  Object& barrier = root.addChild("Barrier");
   MeshBuilder b;
-  std::vector<Vec3> wall;
   for (int piece = 0; piece < pieces; ++piece) {
-    const Vec3 from = post(piece), to = post(piece + 1);
-    const Vec3 middle = kUp * kBarrierHeight / 2.f, top = kUp * kWallHeight;
+    const Vec3 from = post(piece), to = post(piece + 1), middle = kUp * kBarrierHeight / 2.f;
     b.beam(from + middle, to + middle, {0.3f, kBarrierHeight}, piece % 2 ? art::kCloth : stripe);
-    wall.insert(wall.end(), {from, to, to + top, from, to + top, from + top});
+    // Thick and higher than it looks, or a fast bicycle would climb it.
+    const Vec3 size(kWallThickness, kWallHeight + 1, glm::distance(from, to));
+    const Vec3 centre(std::copysign(kWallThickness / 2 - 0.15f, right), (kWallHeight - 1) / 2, 0);
+    Object& wall = barrier.addChild("Wall", (from + to) / 2.f);
+    wall.setLocalEuler({0, headingOf(to - from), 0}).add<BoxCollider>(size, centre).friction = 1.2f;
   }
-  Object& barrier = addModel(root, "Barrier", b.build());
-  barrier.get<MeshRenderer>().casting = Casting::kStatic;
-  barrier.add<MeshCollider>(std::move(wall)).friction = 0;
+  barrier.add<MeshRenderer>(b.build()).casting = Casting::kStatic;
 }
 
 /// Chequered overhead and on the road.

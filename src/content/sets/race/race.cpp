@@ -43,6 +43,10 @@ Object& mount(Object& rider, Color color, Color jersey, int variant) {
   outfit.hat = art::Hat::kCap;
   outfit.trim = color;
   art::addCyclist(*fitVehicle(rider, design).get<Vehicle>().body, outfit);
+  // The tracks are level, and a brush with the barrier should cost speed rather than the race.
+  RigidBody& body = rider.get<RigidBody>();
+  body.freezeRotation = {true, false, true};
+  body.angularDrag = 3;
   return rider;
 }
 

@@ -6,7 +6,7 @@
 #include "content/sets/sea/islands.h"
 #include "content/sets/sea/vessels.h"
 #include "engine/motion/path_follower.h"
-#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/world.h"
 #include "game/missions/jet_ski_stunt.h"
 #include "game/scenery/frame_movers.h"
@@ -45,21 +45,24 @@ void addCoast(Object& root, MeshBuilder& chart, Vec2 centre, float radius, Color
   b.lathe({}, {{radius, -6}, {radius, 2.5f}, {0, 2.5f + radius * 0.15f}}, kWhite,
           radius > 10 ? 24 : 8);
   const MeshPtr mesh = b.build();
-  root.addChild("Coast", level(centre))
-      .setTag("road")
-      .add<MeshCollider>(mesh->positions(), mesh->indices)
-      .friction = 0;
+  Object& coast = root.addChild("Coast", level(centre)).setTag("road");
+  coast.add<RigidBody>().setKinematic(true);  // On a body, the mesh is solid all through.
+  coast.add<MeshCollider>(mesh->positions(), mesh->indices).friction = 0;
   chart.disc(afloat(centre), radius, color, 16);
 }
 
 void addBoom(Object& root, art::Scenery& scenery) {
-  const MeshPtr buoy = art::buoy(art::kSaffron);
+  constexpr float kSpan = kBounds / 12;
+  MeshBuilder b;
+  b.at({}, {}, 1.3f)->append(art::buoy(art::kSaffron));
+  b.cylinder(kUp * 0.15f, {kSpan, 0.15f, 0}, 0.4f, rgb(0xff7420), 4);
+  const MeshPtr span = b.build();
   for (const float heading : {0, 90, 180, 270}) {
     Object& side = root.addChild("Boom", headingVector(heading) * kBounds);
     side.setLocalEuler({0, heading, 0}).setTag("road");
     side.add<BoxCollider>(Vec3(2 * kBounds + 4, 5, 4), kForward * 2.f).friction = 0;
-    for (float along = -kBounds; along < kBounds; along += 22) {
-      scenery.place(buoy, flat(side.toWorld(kRight * along)), 0, 1.3f);
+    for (float along = -kBounds; along < kBounds; along += kSpan) {
+      scenery.place(span, flat(side.toWorld(kRight * along)), heading);
     }
   }
 }

@@ -37,8 +37,8 @@ class AimGuide : public Component {
   void onWake() override {
     MeshBuilder dot, ring;
     dot.ball({}, 1, kWhite);
-    ring.torus({}, 4, 0.4f, ui::kGold, 16, 4);
-    ring.cone(kUp * 4.f, kUp * 0.6f, 1.1f, ui::kGold, 4);
+    ring.torus({}, 5, 0.6f, ui::kGold, 16, 4);
+    ring.cone(kUp * 5.f, kUp * 0.6f, 1.5f, ui::kGold, 4);
     const MeshPtr dotMesh = dot.build();
     for (int i = 1; i <= kMarks; ++i) {
       auto& mark = object().addChild("Mark").add<MeshRenderer>(i < kMarks ? dotMesh : ring.build(),
@@ -180,7 +180,10 @@ void addCannon(const Bridge& bridge) {
   Object& turntable = mountGun(ship, joints);
   ShipCannon& cannon = turntable.findChild("Muzzle")->get<ShipCannon>();
   Object& sight = turntable.addChild("CannonView").setActive(false);
-  sight.addChild("CannonCamera", {1.8f, 5.2f, -7.6f}).setLocalEuler({11, -1, 0}).add<Camera>();
+  sight.addChild("CannonCamera", {2.2f, 7.2f, -11.5f})
+      .setLocalEuler({11.5f, -1, 0})
+      .add<Camera>()
+      .fieldOfView = 44;
   sight.addChild("AimGuide").add<AimGuide>(cannon);
 
   auto& shift = makeObject("PanelSwitch").add<controlshift>();

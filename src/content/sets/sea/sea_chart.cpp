@@ -24,7 +24,7 @@ constexpr Vec3 kEye{0, 190, -170}, kEyeAngles{48, 0, 0};
 constexpr float kFieldOfView = 32, kHalfScreen = 3.6f;
 
 // From the place of a level on the screen to its button, its island and the boat's way past it.
-constexpr Vec2 kButton{-0.42f, 0.1f}, kIsland{0.3f, -0.06f}, kMooring{0, -0.8f};
+constexpr Vec2 kButton{-0.6f, 0.12f}, kIsland{0.3f, -0.04f}, kMooring{0, -0.8f};
 
 /// The handler of each level's waypoint.
 constexpr std::array<const char*, kLevels> kWaypoints{"",     "second", "third",    "four",
@@ -53,7 +53,7 @@ void addChartIslands(Object& root) {
   for (int level = 1; level <= kLevels; ++level) {
     const Vec3 place = waterUnder(screenPlaceOf(level) + kIsland);
     // The further ones are larger, so that all look alike in size.
-    islands.push_back({{place.x, place.z}, glm::distance(place, kEye) / 25, kSights[level - 1]});
+    islands.push_back({{place.x, place.z}, glm::distance(place, kEye) / 21, kSights[level - 1]});
   }
   art::Scenery scenery(root);
   addIslands(root, scenery, islands);
@@ -94,8 +94,8 @@ Object& addCloud(Object& root, int level) {
     b.ball({puff.x, puff.y, 0}, Vec3(1, 0.75f, 0.8f) * puff.z, glowing(kWhite, 0.55f), 1);
   }
   Object& cloud = addModel(root, "Cloud", b.build(),
-                           waterUnder(screenPlaceOf(level) + Vec2(0.68f, -0.32f)) + kUp * 5.f);
-  bob(cloud, 0.8f, 0);
+                           waterUnder(screenPlaceOf(level) + Vec2(0.8f, -0.42f)) + kUp * 5.f);
+  bob(cloud.setLocalScale(0.65f), 0.8f, 0);
   return cloud;
 }
 
