@@ -37,7 +37,7 @@ class DerbyTest : public PlayTest {
   }
   /// Lets the bot drive until it is that near to a thing.
   void driveUpTo(const Object& thing, float distance) {
-    while (glm::distance(player().position(), thing.position()) > distance && inPlay()) {
+    while (glm::distance(player().position(), thing.position()) > distance && game().inPlay()) {
       driver->autoplay(1);
     }
   }
@@ -111,7 +111,7 @@ TEST_F(DerbyTest, RivalsBatterAPlayerWhoSitsStillAndContinueRepairsTheCar) {
   EXPECT_THAT(outcome(170), ElementsAre("GameOverDialog"));
   driver->pressWhenReady("unlock1");
   driver->wait(0.3f);
-  EXPECT_TRUE(inPlay());
+  EXPECT_TRUE(game().inPlay());
   EXPECT_GT(game().barfilling, 0.7f);
 }
 
@@ -120,7 +120,7 @@ TEST_F(DerbyTest, TheFourthKnockWrecksTheStuntCarOnceAndAZoneDoesItSlowly) {
     play("derby", 3);
     const damager& wear = player().get<damager>();
     for (const char* tag : {"force", "Head", "down", "harmless"}) strike(tag);
-    EXPECT_TRUE(wear.barprogress == 0.25f && inPlay());
+    EXPECT_TRUE(wear.barprogress == 0.25f && game().inPlay());
     zone ? enter("up") : strike("Head");
     driver->wait(2.8f);
     EXPECT_EQ(game().popcheck, zone ? 0 : 1);

@@ -39,11 +39,6 @@ std::optional<int> killTarget(int level) {
   return arenaStage(level) + 2;
 }
 
-bool inPlay() {
-  const GameManager& state = game();
-  return state.b_IsTimeEnable && !state.pause && !state.gameover && !state.gamewin;
-}
-
 void raiseGameOver(std::function<void()> raiseFlags) {
   GameController& controller = levelController();
   controller.whenUnpaused(controller, [raiseFlags] {

@@ -17,8 +17,6 @@ constexpr int arenaStage(int level) { return (std::max(level, 1) - 1) % kArenaSt
 /// The kills that win a level; nothing outside the arena's levels.
 std::optional<int> killTarget(int level);
 
-/// Whether the level is under way, with the player at the controls and no dialog up or coming.
-bool inPlay();
 /// The fail step of a loss that can be continued. It yields to a failure that is already up.
 void raiseGameOver(std::function<void()> raiseFlags = {});
 

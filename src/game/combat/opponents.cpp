@@ -3,7 +3,6 @@
 #include "engine/core/random.h"
 #include "engine/motion/car_driver.h"
 #include "engine/physics/physics.h"
-#include "game/combat/endings.h"
 #include "game/combat/wrecks.h"
 
 namespace wf {
@@ -53,7 +52,7 @@ void Hunter::onStep() {
   if (!goal_) return;
   CarDriver& driver = object().get<CarDriver>();
   const RigidBody& quarry = prey->get<RigidBody>();
-  const bool hunting = inPlay() && !quarry.kinematic();
+  const bool hunting = game().inPlay() && !quarry.kinematic();
   driver.target = goal_;
   // A driver who is switched off at a standstill would never get the car rolling again.
   if (!driver.enabled()) driver.onStep();
@@ -101,7 +100,7 @@ Routine Reinforcements::keepFilled() {
     co_await nextFrame();
     if (taken(kEnemySlots[slot])) continue;
     co_await afterSeconds(interval);
-    while (!inPlay() || !freeGate()) co_await nextFrame();
+    while (!game().inPlay() || !freeGate()) co_await nextFrame();
     const Ref<Object> gate = freeGate();
     spawn(cars[slot], gate->position(), gate->rotation());
     ++game().totalenemy;
