@@ -102,8 +102,7 @@ void controlshide::animation() {
 void controlshide::ending() {
   ani->setActive(false);
   // The clock has run on, and the controls must not come back behind a dialog.
-  if (game().time) return levelController().whenContinued(*this, [this] { handOver(); });
-  levelController().whenUnpaused(*this, [this] { handOver(); });
+  whenInPlay(*this, [this] { handOver(); });
 }
 
 void controlshide::handOver() {
