@@ -88,22 +88,23 @@ const VehicleSpec& bicycleSpec() {
   return kBicycle;
 }
 
-Object& fitVehicle(Object& object, const VehicleSpec& spec) {
-  const VehicleModel model = spec.model(spec.paint);
-  const float top = spec.deck > 0 ? spec.deck : model.size.y;
+Object& fitVehicle(Object& object, const VehicleSpec& design) {
+  const VehicleModel model = design.model(design.paint);
+  const float top = design.deck > 0 ? design.deck : model.size.y;
   object
       .add<BoxCollider>(Vec3(model.size.x, top - kClearance, model.size.z),
                         kUp * (top + kClearance) / 2.f)
-      .friction = spec.deck > 0 ? 0.8f : 0.25f;  // Slides along walls, unless it has loads to hold.
-  auto& body = object.add<RigidBody>(spec.mass);
+      .friction =
+      design.deck > 0 ? 0.8f : 0.25f;  // Slides along walls, unless it has loads to hold.
+  auto& body = object.add<RigidBody>(design.mass);
   body.centreOfMass = kUp * std::min(model.wheelRadius * 1.25f, model.size.x * 0.3f);
   body.angularDrag = 0.5f;
 
   auto& vehicle = object.add<Vehicle>();
   vehicle.size = model.size;
-  vehicle.enginePitch = spec.enginePitch;
-  vehicle.lean = spec.lean;
-  vehicle.swell = spec.swell;
+  vehicle.enginePitch = design.enginePitch;
+  vehicle.lean = design.lean;
+  vehicle.swell = design.swell;
   vehicle.body = addModel(object, "Body", model.body);
   vehicle.body->get<MeshRenderer>().material().gloss = 0.25f;
   vehicle.bump = vehicle.body->add<AudioSource>(sounds::crash());
@@ -113,17 +114,18 @@ Object& fitVehicle(Object& object, const VehicleSpec& spec) {
   }
 
   auto& suspension = object.add<Suspension>();
-  suspension.grip = spec.grip;
+  suspension.grip = design.grip;
   addWheels(suspension, *vehicle.body, model);
   auto& car = object.add<CarController>();
-  car.handling = spec.handling;
+  car.handling = design.handling;
   car.handling.wheelbase = model.wheelbase;
   object.add<Recovery>();
   return object;
 }
 
-Object& makeVehicle(std::string_view name, const VehicleSpec& spec, Vec3 position, float heading) {
-  return fitVehicle(makeObject(name, position).setLocalEuler({0, heading, 0}), spec);
+Object& makeVehicle(std::string_view name, const VehicleSpec& design, Vec3 position,
+                    float heading) {
+  return fitVehicle(makeObject(name, position).setLocalEuler({0, heading, 0}), design);
 }
 
 }  // namespace wf

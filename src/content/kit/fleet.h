@@ -38,9 +38,9 @@ const VehicleSpec& bicycleSpec();
 
 /// Gives an object a body, one box collider, wheels, a CarController, a Vehicle and a Recovery.
 /// All that is seen hangs from its child "Body", as should arms, forks and riders.
-Object& fitVehicle(Object& object, const VehicleSpec& spec);
+Object& fitVehicle(Object& object, const VehicleSpec& design);
 /// A new top-level vehicle that stands on the ground at `position`.
-Object& makeVehicle(std::string_view name, const VehicleSpec& spec, Vec3 position,
+Object& makeVehicle(std::string_view name, const VehicleSpec& design, Vec3 position,
                     float heading = 0);
 
 }  // namespace wf

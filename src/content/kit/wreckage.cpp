@@ -50,8 +50,8 @@ Image& dressEnemy(Object& car) {
 
 void addRamSparks(Object& car) { car.add<RamSparks>(); }
 
-Template wreckOf(std::string name, const VehicleSpec& spec) {
-  const MeshPtr shell = spec.model(spec.paint).body;
+Template wreckOf(std::string name, const VehicleSpec& design) {
+  const MeshPtr shell = design.model(design.paint).body;
   return {std::move(name), [shell](Object& wreck) {
             wreck.setEuler({0, headingOf(wreck.forward()), 0});
             art::addFire(wreck, {0, 0.7f, 0.6f}, 2.4f).playsAutomatically = false;

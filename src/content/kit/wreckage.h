@@ -15,7 +15,7 @@ Image& dressEnemy(Object& car);
 void addRamSparks(Object& car);
 
 /// A burnt-out car that goes up in a blast. Its first child is its fire, which waits to be played.
-Template wreckOf(std::string name, const VehicleSpec& spec);
+Template wreckOf(std::string name, const VehicleSpec& design);
 /// Stores the wreck of the player's car. The camera stays with it when the car is taken away.
 void storePlayerWreck(const DrivingRig& rig);
 

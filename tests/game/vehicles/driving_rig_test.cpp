@@ -170,8 +170,8 @@ TEST_F(FleetTest, EveryKindOfVehicleTakesAHillyCourseUprightAndStopsAtItsEnd) {
   hills.cell = 4;
   hills.addTo(makeObject("Hills"));
   const Vec3 end(0, 0, -60);
-  for (const auto& [kind, spec] : kinds) {
-    Object& vehicle = makeVehicle(kind, spec, kUp * 0.3f);
+  for (const auto& [kind, design] : kinds) {
+    Object& vehicle = makeVehicle(kind, design, kUp * 0.3f);
     vehicle.get<Recovery>().setEnabled(false);
     vehicle.add<CarDriver>().course = {
         .line = {{{0, 0, 0}, {0, 0, 70}, {70, 0, 70}, {70, 0, -60}, end}, 25},
