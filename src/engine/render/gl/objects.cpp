@@ -10,6 +10,7 @@ namespace wf::gl {
 namespace {
 
 constexpr int kIdleFramesKept = 45;
+constexpr int kSmallestLevel = 4;  ///< Nothing is drawn at much under a sixteenth of its size.
 
 void attachShader(GLuint program, GLenum stage, std::string_view header, std::string_view body) {
   const std::string source =
@@ -175,6 +176,7 @@ void Uploads::bind(const TexturePtr& texture) {
   copy.version = texture->version;
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width, texture->height, 0, GL_RGBA,
                GL_UNSIGNED_BYTE, texture->pixels.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestLevel);
   glGenerateMipmap(GL_TEXTURE_2D);
   // Blending two levels would double the cost of every textured pixel.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);

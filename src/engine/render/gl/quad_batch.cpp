@@ -1,5 +1,7 @@
 #include "engine/render/gl/quad_batch.h"
 
+#include <utility>
+
 #include "engine/render/gl/shaders.h"
 
 namespace wf::gl {
@@ -49,8 +51,7 @@ void QuadBatch::add(const View& view, const glm::mat4& transform, const Quad& qu
   };
   const float radius = glm::distance(place({0, 0}), place({1, 1})) / 2;
   if (quad.color.a <= 0 || radius == 0 || !view.sees(place({0.5f, 0.5f}), radius)) return;
-  if (quad.texture != texture_) flush(view);
-  texture_ = quad.texture;
+  if (runs_.empty() || runs_.back().texture != quad.texture) runs_.push_back({quad.texture});
 
   // Premultiplied light with no opacity adds to what lies behind it.
   const Color color = glm::clamp(quad.color, 0.f, 1.f);
@@ -61,21 +62,27 @@ void QuadBatch::add(const View& view, const glm::mat4& transform, const Quad& qu
     pending_.vertices.push_back({place(corner), {}, paint, uv});
   }
   for (std::uint32_t corner : {0, 1, 2, 0, 2, 3}) pending_.indices.push_back(first + corner);
+  runs_.back().end = static_cast<std::uint32_t>(pending_.indices.size());
 }
 
 void QuadBatch::flush(const View& view) {
-  if (pending_.indices.empty()) return;
-  const Program& program = texture_ ? textured_ : plain_;
-  program.use();
-  program.set("toClip", view.toClip);
-  if (texture_) uploads_.bind(texture_);
+  if (runs_.empty()) return;
   geometry_.upload(pending_, GL_STREAM_DRAW);
   glDisable(GL_CULL_FACE);
-  geometry_.draw(0, static_cast<std::uint32_t>(pending_.indices.size()), stats_);
+  const Program* inUse = nullptr;
+  for (std::uint32_t first = 0; const auto& [texture, end] : runs_) {
+    const Program& program = texture ? textured_ : plain_;
+    if (std::exchange(inUse, &program) != &program) {
+      program.use();
+      program.set("toClip", view.toClip);
+    }
+    if (texture) uploads_.bind(texture);
+    geometry_.draw(std::exchange(first, end), end, stats_);
+  }
   glEnable(GL_CULL_FACE);
   pending_.vertices.clear();
   pending_.indices.clear();
-  texture_ = nullptr;
+  runs_.clear();
 }
 
 }  // namespace wf::gl

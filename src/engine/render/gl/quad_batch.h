@@ -16,6 +16,12 @@ class QuadBatch {
   void flush(const View& view);
 
  private:
+  /// Neighbouring quads of one texture, up to the index `end`.
+  struct Run {
+    TexturePtr texture;
+    std::uint32_t end = 0;
+  };
+
   void add(const View& view, const glm::mat4& transform, const Quad& quad, bool glows);
 
   Uploads& uploads_;
@@ -24,7 +30,8 @@ class QuadBatch {
   Geometry geometry_;
   TexturePtr puff_;
   Mesh pending_;
-  TexturePtr texture_;  ///< Of what is pending.
+  /// Nothing is drawn before the flush, so a page of glyphs is uploaded once, not for each new one.
+  std::vector<Run> runs_;
   std::vector<Quad> quads_;
 };
 
