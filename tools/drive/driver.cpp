@@ -115,6 +115,10 @@ void Driver::pressWhenReady(std::string_view handler, std::optional<int> item) {
 }
 
 void Driver::shoot(std::string_view tag) {
+  if (!findButton("drawBow")) throw DriveError("no bow can be drawn now");
+  if (tag != "sky" && !game().isEndless() && !findTagged(tag)) {
+    throw DriveError(fmt::format("nothing is tagged \"{}\"", tag));
+  }
   const double giveUp = gameTime().realNow + 30;
   perform(shootAt(hands, std::string(tag)), [&] { return gameTime().realNow > giveUp; });
   if (gameTime().realNow > giveUp) throw DriveError(fmt::format("no clear shot at \"{}\"", tag));

@@ -9,7 +9,7 @@
 namespace wf {
 
 void GameController::PauseBtnUp() {
-  if (game().gameover || leaving) return;
+  if (game().gameover || game().timeover || leaving) return;
   requestAd(adLocation::Pause);
   camRotation->get<Image>().setEnabled(false);
   game().pause = game().b_IsDialogOpened = true;

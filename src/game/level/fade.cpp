@@ -10,7 +10,7 @@ void FadingMission::startFade() { run(fadeOut()); }
 
 void FadingMission::startFadeInPlay() {
   levelController().whenUnpaused(*this, [this] {
-    if (!game().gameover) startFade();
+    if (!game().gameover && !game().timeover) startFade();
   });
 }
 

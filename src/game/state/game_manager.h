@@ -59,8 +59,9 @@ struct GameManager {
   bool b_IsDialogOpened = false;
   int a = 1;  ///< Written by the buttons that leave a level.
   int check1 = kNothingClaimed;
-  bool time = false;   ///< Time over has been declared.
-  bool pause = false;  ///< The pause dialog is up.
+  bool time = false;      ///< Time over has been declared.
+  bool pause = false;     ///< The pause dialog is up.
+  bool timeover = false;  ///< Would block pauses and fades like `gameover`; nothing raises it.
   bool gamewin = false;
   bool gameover = false;
   bool FadeProcess = false;  ///< The level's first fade has finished.

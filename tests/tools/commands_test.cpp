@@ -1,0 +1,43 @@
+#include "drive/commands.h"
+
+#include "support/play_test.h"
+
+namespace wf {
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+using Commands = PlayTest;
+
+TEST_F(Commands, AnswerInJson) {
+  launch({.level = 1});
+  const std::pair<const char*, const char*> exchanges[] = {
+      {"buttons", R"("handler":"okbtn")"},
+      {"pref LEVEL_2_LOCKED", R"({"value":1})"},
+      {"pref unknown", R"({"value":null})"},
+      {"press okbtn", R"("b_IsTimeEnable":true)"},
+      {"find TimerText", R"("text":"02:59")"},
+      {"tagged Pineapple", R"("name":"Pineapple")"},
+      {"shoot Pineapple", R"("time_scale":0.4)"},
+      {"wait 2", R"("totalpineapple":0)"},
+      {"autoplay", R"("dialogs":["LevelCompleteDialog"])"},
+      {"sets", R"("name":"archery")"},
+  };
+  for (const auto& [line, expected] : exchanges)
+    EXPECT_THAT(answer(*driver, line), HasSubstr(expected)) << line;
+}
+
+TEST_F(Commands, ThatAreBadAnswerWithAnErrorAndCostNoTime) {
+  play("archery", 1);
+  const long frame = gameTime().frame;
+  for (const char* line : {"", "dance", "\xff\xfe", "wait", "wait -1", "wait nan", "wait 1x",
+                           "touch 1 sideways 0 0", "touch 1 down 5", "key f13 down", "press okbtn",
+                           "shoot Bomb", "pref Dollars many", "pref Dollars 99999999999"}) {
+    EXPECT_THAT(answer(*driver, line), StartsWith(R"({"error":)")) << line;
+  }
+  EXPECT_EQ(gameTime().frame, frame);
+}
+
+}  // namespace
+}  // namespace wf
