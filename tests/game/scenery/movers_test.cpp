@@ -18,6 +18,7 @@ struct Moment {
   float seconds;
   Vec3 position;
   Vec3 euler;
+  float scale = 1;
 };
 
 struct MoverCase {
@@ -33,12 +34,13 @@ TEST_P(Movers, FollowTheirTimetable) {
   game().i_CurrentLevel = GetParam().level;
   Object& object = makeObject(GetParam().name);  // The movers that go by name find themselves.
   GetParam().add(object);
-  for (const auto& [seconds, position, euler] : GetParam().moments) {
+  for (const auto& [seconds, position, euler, scale] : GetParam().moments) {
     SCOPED_TRACE(seconds);
     runSeconds(seconds - static_cast<float>(gameTime().now));
     EXPECT_THAT(object.position(), IsNear(position, 0.01f));
     EXPECT_THAT(object.up(), IsNear(fromEuler(euler) * kUp));
     EXPECT_THAT(object.forward(), IsNear(fromEuler(euler) * kForward));
+    EXPECT_THAT(object.localScale(), IsNear(Vec3(scale), 0.01f));
   }
 }
 
@@ -67,6 +69,10 @@ const MoverCase kMoverCases[] = {
     {"updown1",
      attach<updown1>,
      {{5}, {6, {}, {30, 0, 0}}, {12, {}, {80, 0, 0}}, {14, {}, {40, 0, 0}}}},
+    // Out to 2.9 on an elastic curve, and back along the same curve.
+    {"timescale",
+     attach<timescale>,
+     {{0.5f, {}, {}, 2.9297f}, {1, {}, {}, 2.9f}, {1.8f, {}, {}, 3.1375f}, {2}}},
     {"container",
      attach<container>,
      {{2, {0, 0.5f, 0}, wobble(14)}, {16.8f, {0, 3.2f, 0}, wobble(117.6f)}}},
@@ -113,6 +119,17 @@ TEST_F(Scenery, ASwingStartedFromOutsideReplacesTheSpin) {
   for (int frame = 0; frame < 150; ++frame, runFrames()) {
     EXPECT_NEAR(arm.localEuler().x, 315, 25.01f);
   }
+}
+
+TEST_F(Scenery, ALaneStartsWhereItsVehicleStandsAndAgainWhereItWasStopped) {
+  Object& car = makeObject("Car_6", {0, 0, 100});
+  makeObject("Traffic").add<carsmove1>();
+  runSeconds(5);
+  EXPECT_NEAR(car.localPosition().z, 100 + 360.5f / 3, 0.6f);
+  stopTweens(car);
+  const float stoppedAt = car.localPosition().z;
+  runSeconds(7.5f);
+  EXPECT_NEAR(car.localPosition().z, (stoppedAt + 460.5f) / 2, 1);
 }
 
 TEST_F(Scenery, CompanionsJoinOnlyOnTheirLevelAndInTheirPhase) {
