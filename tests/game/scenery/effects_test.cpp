@@ -1,4 +1,5 @@
 #include "content/kit/theme.h"
+#include "engine/core/display.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_builder.h"
 #include "game/scenery/cloud_panel.h"
@@ -18,6 +19,12 @@ using testing::ElementsAre;
 using SceneryEffects = EngineTest;
 
 int warnings() { return service<Log>().warnings; }
+
+/// Adds a member of a family, as the family.
+template <class Member, class Family>
+Family& attach(Object& object) {
+  return object.add<Member>();
+}
 
 std::vector<std::string> childNames(const Object& parent) {
   std::vector<std::string> names;
@@ -67,6 +74,27 @@ TEST_F(SceneryEffects, AShadowTurnsToTheLightAndWaitsForOneThatIsMissing) {
   }
 }
 
+TEST_F(SceneryEffects, EachLightFacerTurnsOnlyTheChildOfItsOwnName) {
+  makeObject("2DLight", {5, 0, 0});
+  const struct {
+    LightFacer& (*add)(Object&);
+    std::string_view child, otherChild;
+  } members[] = {
+      {attach<SmoothShadowFollow, LightFacer>, "smooth", "collider"},
+      {attach<IntelliderCircle, LightFacer>, "collider", "smooth"},
+      {attach<IntelliderCovenx, LightFacer>, "collider", "smooth"},
+  };
+  for (const auto& [add, child, otherChild] : members) {
+    Object& caster = makeObject("Caster");
+    Object &own = caster.addChild(child), &other = caster.addChild(otherChild);
+    add(caster);
+    runFrames();
+    EXPECT_THAT(own.up(), IsNear(kRight)) << child;
+    EXPECT_THAT(other.up(), IsNear(kUp)) << child;
+  }
+  EXPECT_EQ(warnings(), 0);
+}
+
 TEST_F(SceneryEffects, CastersFallPastTheBottomAndComeBackToOneSide) {
   storeTemplate({"square", [](Object&) {}});
   Object &square = makeObject("square", {0, -30, 2}), &line = makeObject("line", {3, -30, 0});
@@ -100,13 +128,47 @@ TEST_F(SceneryEffects, ARandomiserFillsOnlyItsSlotAndSkipsWhatItCannotFill) {
   EXPECT_EQ(warnings(), 2);
 }
 
+TEST_F(SceneryEffects, EachRandomiserFillsItsSlotOnceOrEverySecond) {
+  const struct {
+    MaterialRandomiser& (*add)(Object&);
+    int slot;
+    bool everySecond;
+  } members[] = {
+      {attach<randomize_color, MaterialRandomiser>, 0, false},
+      {attach<randomize_color_everysec, MaterialRandomiser>, 0, true},
+      {attach<randomize_by_num, MaterialRandomiser>, 1, true},
+  };
+  for (const auto& [add, slot, everySecond] : members) {
+    auto& renderer = makeObject("Sign").add<MeshRenderer>();
+    renderer.materials = {nullptr, nullptr};
+    MaterialRandomiser& randomiser = add(renderer.object());
+    randomiser.array = {makeMaterial(), makeMaterial()};
+    randomiser.no = slot;
+    runFrames();
+    std::set<MaterialPtr> seen;
+    for (int second = 0; second < (everySecond ? 12 : 1); ++second) {
+      ASSERT_TRUE(renderer.materials[slot]) << slot << second;
+      seen.insert(renderer.materials[slot]);
+      renderer.materials[slot] = nullptr;
+      runSeconds(1);
+    }
+    EXPECT_EQ(renderer.materials[slot] != nullptr, everySecond) << slot;
+    EXPECT_EQ(seen.size(), everySecond ? 2u : 1u) << slot;
+    EXPECT_FALSE(renderer.materials[1 - slot]);
+  }
+  EXPECT_EQ(warnings(), 0);
+}
+
 TEST_F(SceneryEffects, AnObjectGoesAfterItsTimeOrElseAfterItsChildren) {
   makeObject("Timed").add<DeleteOverTime>(1).object().addChild("Child");
+  makeObject("Opening camera").add<camdestory>();
   auto& patient = makeObject("Patient").add<DeleteOverTime>(1);
   patient.deleteAfterChilderen = true;
   patient.object().addChild("Child").destroy(2);
-  runSeconds(1.5f);
-  EXPECT_FALSE(findObject("Timed"));
+  runSeconds(0.9f);
+  EXPECT_TRUE(findObject("Timed") && findObject("Opening camera"));
+  runSeconds(0.6f);
+  EXPECT_FALSE(findObject("Timed") || findObject("Opening camera"));
   EXPECT_TRUE(findObject("Patient"));
   runSeconds(0.6f);
   EXPECT_FALSE(findObject("Patient"));
@@ -122,6 +184,39 @@ TEST_F(SceneryEffects, AButtonDrivesTheChosenVehicleIfItIsOneOfTheFirstFour) {
     runFrames();
     EXPECT_TRUE(button.targetObject == vehicles[driven]) << chosen;
   }
+}
+
+/// Counts its object's activations.
+struct Wakes : Component {
+  int count = 0;
+  void onEnable() override { ++count; }
+};
+
+TEST_F(SceneryEffects, TheSmallSwitchesDoTheirOneThing) {
+  auto& lamp = makeObject("Sun").add<Light>();
+  lamp.shadows = Shadows::kHard;
+  lamp.object().add<misc_toogleshadows>();
+  auto& basket = makeObject("Basket").add<ok>();
+  for (int i = 0; i < 6; ++i) basket.trye.push_back(makeObject("Apple"));
+  Object& runner = makeObject("Runner");
+  runner.add<Animation>().setFlag("Runing", true);
+  runner.add<Testscript>();
+  auto& flicker = makeObject("Flicker").setActive(false).add<Wakes>();
+  makeObject("Flasher").add<boas>().part = flicker.object();
+  makeObject("Pointer").add<CursorLockHide>();
+  runFrames(3);
+
+  for (Shadows expected : {Shadows::kNone, Shadows::kSoft}) {
+    lamp.object().send("Toggle");
+    EXPECT_EQ(lamp.shadows, expected);
+  }
+  basket.object().send("end");
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(basket.trye[i]->active(), i == 5) << i;
+  EXPECT_FALSE(runner.get<Animation>().flag("Runing"));
+  EXPECT_EQ(flicker.count, 3);
+  EXPECT_FALSE(flicker.object().active());
+  EXPECT_FALSE(display().cursorVisible);
+  EXPECT_TRUE(display().cursorLocked);
 }
 
 TEST_F(SceneryEffects, AFollowerDrivesRoundAWallAndStopsShortOfItsTarget) {
