@@ -121,6 +121,26 @@ TEST_F(Scenery, ASwingStartedFromOutsideReplacesTheSpin) {
   }
 }
 
+TEST_F(Scenery, SpinnersFollowTheTimeScaleButTheFrameStepperDoesNot) {
+  const struct {
+    void (*add)(Object&);
+    float timeScale;
+    Vec3 eulerAfterARealSecond;
+  } cases[] = {
+      {attach<TyreRotation>, 0.2f, {36, 0, 0}},
+      {attach<StopRotation>, 0, {}},
+      {attach<rotate>, 0, {0, 0, 60}},
+  };
+  for (const auto& [add, timeScale, euler] : cases) {
+    Object& spinner = makeObject("Spinner");
+    add(spinner);
+    gameTime().scale = timeScale;
+    runSeconds(1);
+    EXPECT_THAT(spinner.forward(), IsNear(fromEuler(euler) * kForward)) << timeScale;
+    EXPECT_THAT(spinner.up(), IsNear(fromEuler(euler) * kUp)) << timeScale;
+  }
+}
+
 TEST_F(Scenery, ALaneStartsWhereItsVehicleStandsAndAgainWhereItWasStopped) {
   Object& car = makeObject("Car_6", {0, 0, 100});
   makeObject("Traffic").add<carsmove1>();
