@@ -52,6 +52,18 @@ TEST_F(SceneryEffects, ThePanelsSlidersReachTheShaderAndTheSunSpringsBack) {
   EXPECT_NEAR(sun.euler().x, 0.98f / 0.05f, 0.1f);
 }
 
+TEST_F(SceneryEffects, WithoutItsSunThePanelEditsNothing) {
+  ui::root();
+  auto& clouds = makeObject("CloudSphere").add<CloudLayer>();
+  makeObject("Settings").add<main>();
+  runFrames();
+  touch(TouchPhase::kBegan, {280, 165});
+  touch(TouchPhase::kEnded, {280, 165});
+  runFrames();
+  EXPECT_EQ(clouds.LS_CloudScale, 4);
+  EXPECT_EQ(shaderGlobals().values["ls_cloudscale"].x, 4);
+}
+
 TEST_F(SceneryEffects, ATextureScrollsOnlyWhileItIsShown) {
   auto& water = makeObject("Water").add<MeshRenderer>();
   water.object().add<repeattex>().scrollSpeed = 0.5f;
