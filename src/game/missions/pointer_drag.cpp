@@ -1,5 +1,6 @@
 #include "game/missions/pointer_drag.h"
 
+#include "engine/core/display.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
 #include "game/state/game_manager.h"
@@ -27,7 +28,10 @@ void Draggable::onPointerDrag(const Pointer& pointer) {
   raise(ActionMoveEvent);
 }
 
-void Draggable::onPointerUp(const Pointer&) { raise(ActionUpEvent); }
+void Draggable::onPointerUp(const Pointer&) {
+  display().cursorVisible = true;
+  raise(ActionUpEvent);
+}
 
 void CounterDrag::dragTo(Vec3 wanted) {
   scaleTo(*card, {.x = heldScale_, .y = heldScale_, .time = 1.5f});

@@ -18,7 +18,7 @@ class Draggable : public Component {
 
   void onPointerDown(const Pointer& pointer) override;
   void onPointerDrag(const Pointer& pointer) override;
-  void onPointerUp(const Pointer& pointer) override;
+  void onPointerUp(const Pointer& pointer) override;  ///< Shows the cursor again.
 
  protected:
   /// One frame of the drag; the finger would have the object at `wanted`.

@@ -1,3 +1,4 @@
+#include "engine/core/display.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "game/missions/drop_off_table.h"
@@ -79,6 +80,23 @@ TEST_F(ErrandPartsTest, ADragStaysInItsRectangleAndOnlyANoteArmsThePayment) {
   EXPECT_THAT(dragToCorner(makeObject("Note").add<Drag1>()),
               IsNear(Vec3(314.94f, -101.48f, -191.4f)));
   EXPECT_FALSE(game().checkcount);
+}
+
+TEST_F(ErrandPartsTest, LettingGoOfADragShowsTheCursor) {
+  makeObject("Camera", {312, -100, -200}).add<Camera>().orthographicSize = 3.6f;
+  for (Draggable* drag : std::initializer_list<Draggable*>{&makeObject("Card").add<Drag>(),
+                                                           &makeObject("Note").add<Drag1>()}) {
+    Object& thing = drag->object().setPosition(Vec3(312, -100, -190));
+    drag->card = thing.add<BoxCollider>().object();
+    runFrames();
+    display().cursorVisible = false;
+    touch(TouchPhase::kBegan, {640, 360});
+    touch(TouchPhase::kHeld, {700, 400});
+    EXPECT_FALSE(display().cursorVisible);
+    touch(TouchPhase::kEnded, {700, 400});
+    EXPECT_TRUE(display().cursorVisible);
+    thing.destroy();
+  }
 }
 
 }  // namespace
