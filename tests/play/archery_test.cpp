@@ -2,6 +2,7 @@
 #include "engine/motion/animation.h"
 #include "engine/motion/bow.h"
 #include "engine/physics/physics.h"
+#include "engine/render/renderer.h"
 #include "engine/services/preferences.h"
 #include "engine/widgets/image.h"
 #include "game/state/progress.h"
@@ -192,6 +193,63 @@ TEST_F(Archery, ABurstBalloonStopsNothingAndItsGroupGoes) {
   EXPECT_FALSE(raycast({balloon->position() - kForward * 2.f, kForward}, 4));
   driver->wait(3.2f);
   EXPECT_FALSE(group);
+}
+
+TEST_F(Archery, EveryBalloonGivesArrowsButOnlyTheSpecialOneHoldsItsArrowAndStops) {
+  launch({.level = 26, .mode = kBalloonMode, .seed = 3});
+  for (const auto& [tag, special] :
+       {std::pair{"BallonG", false}, {"BallonY", false}, {"BallonO", false}, {"BallonSB", true}}) {
+    SCOPED_TRACE(tag);
+    ASSERT_TRUE(driver->waitUntil([&] { return !findAllTagged(tag).empty(); }, 300));
+    driver->wait(4);
+    const int arrows = game().arrowcount;
+    hit(tag);
+    Ref<Object> balloon;
+    for (Ref<Object> candidate : findAllTagged(tag)) {
+      if (!candidate->get<Renderer>().enabled()) balloon = candidate;
+    }
+    ASSERT_TRUE(balloon);
+    const Ref<Object> group = balloon->parent();
+    EXPECT_EQ(game().arrowcount, arrows + 1);
+    EXPECT_EQ(static_cast<bool>(balloon->findChild("Arrow")), special);
+
+    const float height = group->position().y;
+    driver->wait(1);
+    EXPECT_EQ(group->position().y == height, special);
+    driver->wait(2.2f);
+    EXPECT_FALSE(group);
+  }
+}
+
+TEST_F(Archery, InTheEndlessModesMelonsAndPineapplesGiveArrowsAndCountForNothing) {
+  launch({.level = 27, .mode = kBalloonMode, .seed = 3});
+  for (const auto& [tag, pay] : {std::pair{"Melon", 20}, {"Pineapple", 30}}) {
+    SCOPED_TRACE(tag);
+    ASSERT_TRUE(driver->waitUntil([&] { return !findAllTagged(tag).empty(); }, 300));
+    driver->wait(4);
+    const GameManager before = game();
+    const int balance = coins();
+    hit(tag);
+    EXPECT_EQ(game().arrowcount, before.arrowcount + 1);
+    EXPECT_EQ(coins(), balance + pay);
+    EXPECT_EQ(game().totalwatermelon, before.totalwatermelon);
+    EXPECT_EQ(game().totalpineapple, before.totalpineapple);
+  }
+}
+
+TEST_F(Archery, TheEndlessTargetsComeFiveSecondsInAndThenAtTheirOwnPace) {
+  for (const auto& [mode, name, interval] :
+       {std::tuple{kChallengeMode, "Thrown", 4.f}, {kBalloonMode, "BalloonGroup", 7.f}}) {
+    SCOPED_TRACE(name);
+    launch({.level = 28, .mode = mode}).wait(4.8f);
+    EXPECT_EQ(findAllNamed(name).count(), 0);
+    driver->wait(0.4f);
+    EXPECT_EQ(findAllNamed(name).count(), 1);
+    driver->wait(interval - 0.4f);
+    EXPECT_EQ(findAllNamed(name).count(), 1);
+    driver->wait(0.4f);
+    EXPECT_EQ(findAllNamed(name).count(), 2);
+  }
 }
 
 TEST_F(Archery, TimeRunsOutAndContinueGivesEverythingBack) {
