@@ -2,6 +2,7 @@
 #include "content/kit/gameplay_kit.h"
 #include "engine/motion/particle_system.h"
 #include "engine/physics/rigid_body.h"
+#include "game/level/outcome.h"
 #include "game/missions/cargo_triggers.h"
 #include "game/missions/haulage.h"
 #include "game/missions/tipping.h"
@@ -118,6 +119,19 @@ TEST_F(CargoRules, AFadeWaitsOutAPauseAndLeavesTheSoundOffUnderOne) {
   levelController().PauseBtnUp();
   runSeconds(1);
   EXPECT_TRUE(game().FadeProcess && audioPaused());
+}
+
+TEST_F(CargoRules, AFadeHeldBackByALostLevelSwitchesVehiclesOnceThePlayerContinues) {
+  GameWin& mission = start(2);
+  game().gameover = true;
+  failLevel(Failure::kGameOver);
+  mission.onTriggerEnter(zone("2complete"));
+  runSeconds(1);
+  EXPECT_FALSE(fade->active() || game().FadeProcess);
+  levelController().unlock1();
+  runSeconds(1.5f);
+  EXPECT_TRUE(mission.chart[GameWin::kGravelTipper]->active());
+  EXPECT_FALSE(truck->active() || audioPaused());
 }
 
 TEST_F(CargoRules, TheLoadingSceneEndsTheLevelOrSendsThePlayerOnToAFadeThatDoes) {
