@@ -202,6 +202,26 @@ TEST_F(CargoRules, TippingBringsUpTheControlsOfTheLayoutInUse) {
   }
 }
 
+TEST_F(CargoRules, ALoadIsTippedOnceHoweverOftenTheBucketIsRaised) {
+  start(1);
+  auto& bucket = makeObject("Bucket").add<digobj>();
+  bucket.obje = pieces(digobj::kPieceCount);
+  bucket.stops = pieces(digobj::kMarkerCount);
+  bucket.controls = pieces(2);
+  bucket.part = makeObject("Dust").add<ParticleSystem>().object();
+  for (const int load : {2, 3}) {
+    game().dig = load;
+    for (int tap = 0; tap < 2; ++tap, runSeconds(0.5f)) {
+      game().up = true;
+      bucket.onTriggerStay(zone("Dump", "Enter"));
+    }
+    runSeconds(1.5f);
+    EXPECT_EQ(levelController().completed(), load == 3) << load;
+  }
+  EXPECT_EQ(game().timer, 105);
+  EXPECT_THAT(activeAmong(bucket.stops), ElementsAre(3));
+}
+
 TEST_F(CargoRules, ALoweredForkNeedsTheStagesTagButARaisedOneTakesTheStagesInTurn) {
   start(4);
   auto& stages = truck->add<load>();
