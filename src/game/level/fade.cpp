@@ -9,9 +9,11 @@ namespace wf {
 void FadingMission::startFade() { run(fadeOut()); }
 
 void FadingMission::startFadeInPlay() {
-  levelController().whenUnpaused(*this, [this] {
-    if (!game().gameover && !game().timeover) startFade();
-  });
+  const auto retry = [this] { startFadeInPlay(); };
+  if (game().pause) return levelController().whenUnpaused(*this, retry);
+  // The vehicle already stands frozen, so a fade dropped here would leave no way on.
+  if (game().gameover || game().timeover) return levelController().whenContinued(*this, retry);
+  startFade();
 }
 
 void FadingMission::resetFade() {

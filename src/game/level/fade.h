@@ -25,7 +25,7 @@ class FadingMission : public Component {
   explicit FadingMission(FadeStyle style) : style(style) {}
 
   void startFade();
-  /// The same, but not in a lost level, and only once a pause is over.
+  /// The same, but only once a pause is over and a lost level has been continued.
   void startFadeInPlay();
   /// Lets the next fade run in full steps.
   void resetFade();

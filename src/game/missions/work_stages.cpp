@@ -29,7 +29,8 @@ void digobj::onTriggerStay(Object& other) {
       state.dig = spot;
       callLater(kBucketSeconds, &digobj::wait);
     }
-  } else if (other.tag() == "Enter" && state.up && bucketUsed()) {
+  } else if (other.tag() == "Enter" && state.up && bucketUsed() && state.dig != dumped) {
+    dumped = state.dig;
     part->get<ParticleSystem>().play();
     state.up = false;
     callLater(kBucketSeconds, &digobj::wait1);

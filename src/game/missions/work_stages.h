@@ -30,6 +30,8 @@ class digobj : public Component {
   void wait1();  ///< The bucket is empty.
   void hide();
   void win();
+
+  int dumped = 0;  ///< The load last tipped out, which a second tap of the button must not repeat.
 };
 
 /// Rides on the fork lifter beside its GameWin: takes a load up, sets it down, and takes another.

@@ -2,6 +2,7 @@
 #include "content/kit/gameplay_kit.h"
 #include "engine/motion/particle_system.h"
 #include "engine/physics/rigid_body.h"
+#include "game/level/outcome.h"
 #include "game/missions/cargo_triggers.h"
 #include "game/missions/haulage.h"
 #include "game/missions/tipping.h"
@@ -120,6 +121,19 @@ TEST_F(CargoRules, AFadeWaitsOutAPauseAndLeavesTheSoundOffUnderOne) {
   EXPECT_TRUE(game().FadeProcess && audioPaused());
 }
 
+TEST_F(CargoRules, AFadeHeldBackByALostLevelSwitchesVehiclesOnceThePlayerContinues) {
+  GameWin& mission = start(2);
+  game().gameover = true;
+  failLevel(Failure::kGameOver);
+  mission.onTriggerEnter(zone("2complete"));
+  runSeconds(1);
+  EXPECT_FALSE(fade->active() || game().FadeProcess);
+  levelController().unlock1();
+  runSeconds(1.5f);
+  EXPECT_TRUE(mission.chart[GameWin::kGravelTipper]->active());
+  EXPECT_FALSE(truck->active() || audioPaused());
+}
+
 TEST_F(CargoRules, TheLoadingSceneEndsTheLevelOrSendsThePlayerOnToAFadeThatDoes) {
   struct Case {
     int level, count, shown;
@@ -186,6 +200,26 @@ TEST_F(CargoRules, TippingBringsUpTheControlsOfTheLayoutInUse) {
     EXPECT_EQ(game().count, row.level % 3 == 0 ? 2 : 1);
     EXPECT_FALSE(tipper.object().active() || audioPaused());
   }
+}
+
+TEST_F(CargoRules, ALoadIsTippedOnceHoweverOftenTheBucketIsRaised) {
+  start(1);
+  auto& bucket = makeObject("Bucket").add<digobj>();
+  bucket.obje = pieces(digobj::kPieceCount);
+  bucket.stops = pieces(digobj::kMarkerCount);
+  bucket.controls = pieces(2);
+  bucket.part = makeObject("Dust").add<ParticleSystem>().object();
+  for (const int load : {2, 3}) {
+    game().dig = load;
+    for (int tap = 0; tap < 2; ++tap, runSeconds(0.5f)) {
+      game().up = true;
+      bucket.onTriggerStay(zone("Dump", "Enter"));
+    }
+    runSeconds(1.5f);
+    EXPECT_EQ(levelController().completed(), load == 3) << load;
+  }
+  EXPECT_EQ(game().timer, 105);
+  EXPECT_THAT(activeAmong(bucket.stops), ElementsAre(3));
 }
 
 TEST_F(CargoRules, ALoweredForkNeedsTheStagesTagButARaisedOneTakesTheStagesInTurn) {
