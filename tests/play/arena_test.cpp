@@ -128,6 +128,14 @@ TEST_F(ArenaTest, AMissileHomesWithALockAndNeverOutstaysItsTime) {
   EXPECT_FALSE(findTagged("Missle"));
 }
 
+TEST_F(ArenaTest, ALockLeftOverFromTheLastAttemptIsLetGoAtTheStart) {
+  play("arena", 2);
+  game().playermissile = true;
+  loadScene(kGameplayScene);
+  driver->pressWhenReady("okbtn");
+  EXPECT_FALSE(game().playermissile);
+}
+
 TEST_F(ArenaTest, ARamIsFeltTwiceAndASlotStaysLockedForTwoSeconds) {
   playQuietly(8);
   Object& enemy = *findTagged("Enemy");
@@ -227,6 +235,18 @@ TEST_F(ArenaTest, RunningDryOnRationsEndsTheGameOnceAndContinuePlaysOn) {
   EXPECT_THAT(dialogsOnScreen(), IsEmpty());
   EXPECT_FALSE(findButton("shoot"));
   expectBotWins();
+}
+
+TEST_F(ArenaTest, RunningDryAgainAfterContinueEndsTheGameAgain) {
+  playQuietly(4);
+  game().shoot = 0;
+  EXPECT_THAT(outcome(), ElementsAre("GameOverDialog"));
+  driver->pressWhenReady("unlock1");
+  driver->wait(3);
+  touch("collectbullet");
+  for (int shot = 0; shot < 3; ++shot) driver->pressWhenReady("shoot");
+  EXPECT_EQ(game().shoot, 0);
+  EXPECT_THAT(outcome(), ElementsAre("GameOverDialog"));
 }
 
 TEST_F(ArenaTest, PickupsHoldMoreOnLaterStagesAndOneOfAKindIsTakenAtATime) {

@@ -53,11 +53,20 @@ void enemyhealth::ram(const Duel& duel, int rival) {
   if (duel.level == 1) {
     winpoint->send("Down");
   } else if (!std::exchange(check[rival], true)) {
-    const Ref<Object> beaten = cars[duel.carOf(rival)];
-    beaten->get<RigidBody>().setKinematic(true);
+    static constexpr std::array kTowAways{&enemyhealth::wait, &enemyhealth::wait1,
+                                          &enemyhealth::wait2, &enemyhealth::wait3,
+                                          &enemyhealth::wait4};
+    cars[duel.carOf(rival)]->get<RigidBody>().setKinematic(true);
     ++game().enemy;
     if (duel.level >= 5) logDebug("{}", game().enemy);
-    callLater(kTowAwaySeconds, [beaten] { beaten->setActive(false); });
+    callLater(kTowAwaySeconds, kTowAways[rival]);
+  }
+}
+
+void enemyhealth::towAway(int rival) {
+  const Duel* duel = duelOf(game().i_CurrentLevel);
+  if (duel && rival < duel->rivals && duel->carOf(rival) >= 0) {
+    cars[duel->carOf(rival)]->setActive(false);
   }
 }
 

@@ -36,9 +36,16 @@ class enemyhealth : public Component {
 
   void onFrame() override;
   void onTriggerEnter(Object& other) override;
+  // Three seconds after its kill a rival is taken away: "enemy1" to "enemy5".
+  void wait() { towAway(0); }
+  void wait1() { towAway(1); }
+  void wait2() { towAway(2); }
+  void wait3() { towAway(3); }
+  void wait4() { towAway(4); }
 
  private:
   void ram(const Duel& duel, int rival);
+  void towAway(int rival);
 
   std::array<bool, kMostRivals> ok{};     ///< That rival's fire is to be lit.
   std::array<bool, kMostRivals> check{};  ///< That rival has been counted as a kill.

@@ -68,12 +68,16 @@ void playerwin::onFrame() {
 }
 
 void playerwin::reopenSlots() {
+  static constexpr std::array kReopen{&playerwin::wait5, &playerwin::wait2, &playerwin::wait3,
+                                      &playerwin::wait4};
   for (std::size_t slot = 0; slot < kEnemySlots.size(); ++slot) {
-    const auto destroyed = kEnemySlots[slot].destroyed;
-    if (!(game().*destroyed) || std::exchange(reopening_[slot], true)) continue;
-    return callLater(kSlotLockSeconds,
-                     [this, slot, destroyed] { reopening_[slot] = game().*destroyed = false; });
+    if (!(game().*kEnemySlots[slot].destroyed) || std::exchange(reopening_[slot], true)) continue;
+    return callLater(kSlotLockSeconds, kReopen[slot]);
   }
+}
+
+void playerwin::reopen(std::size_t slot) {
+  reopening_[slot] = game().*kEnemySlots[slot].destroyed = false;
 }
 
 void playerwin::controlsoff() {

@@ -30,9 +30,15 @@ class playerwin : public Component {
   void controlsover();  ///< Ends play with a loss.
   void wait();          ///< Announces the win.
   void wait1();         ///< Announces the loss.
+  // Two seconds after a wreck its slot is open again: "Enemy", "Enemy1", "Enemy2", "Enemy3".
+  void wait5() { reopen(0); }
+  void wait2() { reopen(1); }
+  void wait3() { reopen(2); }
+  void wait4() { reopen(3); }
 
  private:
   void reopenSlots();
+  void reopen(std::size_t slot);
 
   bool check = false;                ///< The outcome has been decided.
   std::array<bool, 4> reopening_{};  ///< By enemy slot: its flag is about to be cleared.

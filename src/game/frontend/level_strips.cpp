@@ -49,7 +49,9 @@ void levelselection1::openWindow(int first) {
 void levelselection1::next1() { openWindow(i + 1); }
 
 void levelselection1::back1() {
-  if (a != 0) openWindow(i - 1);
+  if (a == 0 || i == 0) return;
+  openWindow(i - 1);
+  if (i <= 1) logDebug("{}", i == 0 ? "dc" : "dc1");
 }
 
 void levelselection1::select(int pNum) {

@@ -4,6 +4,7 @@
 #include "content/selection/vehicle_screens.h"
 #include "content/sets/mission_set.h"
 #include "engine/services/preferences.h"
+#include "game/frontend/unlock_screen.h"
 #include "game/state/progress.h"
 #include "support/play_test.h"
 #include "support/screen_checks.h"
@@ -133,6 +134,26 @@ TEST_F(SetSelectionTest, TheUnlockScreenOpensCarsInOrderOfflineAndRemembers) {
   EXPECT_TRUE(findButton("nextlevel"));
   tap({"next", "next"});
   EXPECT_FALSE(findButton("nextlevel") || findButton("next"));
+}
+
+TEST_F(SetSelectionTest, TheUnlockButtonProbesOnlyForTheNextCarAndOfflineSaysSoForThreeSeconds) {
+  open([] { buildLevelCarousel(buildUnlockScreen()); }, 24);
+  tap({"select", "Play", "next", "next"});
+  class select& garage = namedObject("UnlockScreen").get<class select>();
+  garage.object().send("adButton1");
+  driver->frame();
+  EXPECT_FALSE(garage.adimage->active()) << "the second car is not the next to open";
+
+  garage.object().send("adbutton");
+  tap({"back"});
+  EXPECT_TRUE(garage.selecterroris->active());
+  garage.object().send("adButton1");
+  driver->frame();
+  EXPECT_TRUE(garage.adimage->active() && !garage.selecterroris->active());
+  driver->wait(2.8f);
+  EXPECT_TRUE(garage.adimage->active());
+  driver->wait(0.3f);
+  EXPECT_FALSE(garage.adimage->active());
 }
 
 TEST_F(SetSelectionTest, TheShowroomSellsInAnyOrderAndOnlyWhatIsPaidFor) {
