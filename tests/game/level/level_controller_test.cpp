@@ -162,13 +162,19 @@ TEST_F(Level, APauseCostsClockAndHoldsTheSound) {
 }
 
 TEST_F(Level, ContinueClearsWhateverWouldBlockTheNextOutcome) {
-  const std::function<void()> failures[] = {
-      [] { game().timer = 0.01f; },  // The clock jumps past zero.
-      [] {
-        game().gameover = true;
-        failLevel(Failure::kGameOver);
-        game().timer = 0.9f;
-      }};
+  const std::function<void()> failures[] = {[] { game().timer = 0.01f; },
+                                            [this] {  // A long frame takes the clock past zero.
+                                              game().timer = 1.01f;
+                                              gameTime().scale = 40;
+                                              driver->frame();
+                                              gameTime().scale = 1;
+                                              EXPECT_TRUE(game().b_IsGameOver);
+                                            },
+                                            [] {
+                                              game().gameover = true;
+                                              failLevel(Failure::kGameOver);
+                                              game().timer = 0.9f;
+                                            }};
   for (const auto& fail : failures) {
     start(1);
     fail();
