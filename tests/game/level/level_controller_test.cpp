@@ -131,6 +131,8 @@ TEST_F(Level, OutcomesSettleByTheirOrder) {
     }
     EXPECT_THAT(dialogsOnScreen(), UnorderedElementsAreArray(order.dialogs));
     EXPECT_EQ(isLevelLocked(2), !order.unlocks);
+    EXPECT_FALSE(game().b_IsGameOver);  // A clock that ran out behind the pause held at its end.
+    EXPECT_GT(game().timer, 0);
   }
 }
 
