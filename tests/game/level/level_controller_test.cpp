@@ -37,16 +37,23 @@ TEST_F(Level, IsSetUpFromItsRowAndWaitsForTheBriefing) {
   struct Case {
     int level;
     Vec3 spawn;
+    int content, area, sky;
     const char *briefed, *clock;
     int melons, pineapples, arrows;
   };
-  for (const Case& row : {Case{5, {-7505.81f, 1679.15f, 4868.81f}, "160 sec", "02:39", 4, 6, 15},
-                          {15, {1070, 43.95f, 1020}, "450 sec", "06:59", 9, 18, 48},
-                          {19, {1571.12f, 122.267f, -6432.546f}, "360 sec", "05:59", 0, 16, 23}}) {
+  for (const Case& row :
+       {Case{5, {-7505.81f, 1679.15f, 4868.81f}, 5, 2, 0, "160 sec", "02:39", 4, 6, 15},
+        {8, {-7505.81f, 1679.15f, 4868.81f}, 4, 2, 0, "260 sec", "04:19", 3, 4, 13},
+        {15, {1070, 43.95f, 1020}, 14, 7, 1, "450 sec", "06:59", 9, 18, 48},
+        {19, {1571.12f, 122.267f, -6432.546f}, 18, 9, 2, "360 sec", "05:59", 0, 16, 23}}) {
     SCOPED_TRACE(row.level);
     launch({.level = row.level}).wait(2);
+    const GameController& controller = levelController();
     EXPECT_EQ(namedObject("Player").position(), row.spawn);
-    EXPECT_EQ(levelController().texs[GameController::kBriefSeconds]->text(), row.briefed);
+    EXPECT_TRUE(controller.levels[row.content]->active());
+    EXPECT_TRUE(controller.environment[row.area]->active());
+    EXPECT_EQ(currentSky(), controller.skyboxes[row.sky]);
+    EXPECT_EQ(controller.texs[GameController::kBriefSeconds]->text(), row.briefed);
     EXPECT_EQ(std::tuple(game().totalwatermelon, game().totalpineapple, game().arrowcount),
               std::tuple(row.melons, row.pineapples, row.arrows));
     EXPECT_FALSE(game().go_Level[row.level]->active());
