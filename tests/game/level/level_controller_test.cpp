@@ -77,7 +77,9 @@ TEST_F(Level, NumbersOutOfRangeDoNoHarm) {
     game().mode = mode;
     game().environment = environment;
     loadScene(kGameplayScene);
-    driver->wait(10);
+    driver->wait(2);
+    for (const char* start : {"okbtn", "checking"}) levelController().object().send(start);
+    driver->wait(8);
   }
 }
 
