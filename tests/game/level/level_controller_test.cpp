@@ -198,14 +198,20 @@ TEST_F(Level, ContinueClearsWhateverWouldBlockTheNextOutcome) {
 }
 
 TEST_F(Level, ContinueHonoursAWinThatTimeOverHadOvertaken) {
-  start(1);
-  game().gamewin = true;
-  game().timer = 0.9f;
-  driver->frame();
-  finishLevel();
-  driver->pressWhenReady("unlock1");
-  driver->wait(1);
-  EXPECT_THAT(outcome(), ElementsAre("LevelCompleteDialog"));
+  // The win is announced after the time over, or in the frame in which the clock ran past zero.
+  for (const auto& [left, timeScale] : {std::pair{0.9f, 1.f}, {1.05f, 33.f}}) {
+    start(1);
+    game().gamewin = true;
+    game().timer = left;
+    gameTime().scale = timeScale;
+    driver->frame();
+    gameTime().scale = 1;
+    finishLevel();
+    driver->pressWhenReady("unlock1");
+    driver->wait(1);
+    EXPECT_THAT(outcome(), ElementsAre("LevelCompleteDialog"));
+    EXPECT_FALSE(isLevelLocked(2));
+  }
 }
 
 TEST_F(Level, TheFirstPressThatLeavesDecides) {
