@@ -1,6 +1,7 @@
 #include "content/kit/gameplay_kit.h"
 
 #include "content/sets/mission_set.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/services/links.h"
 #include "engine/services/preferences.h"
 #include "support/play_test.h"
@@ -89,6 +90,48 @@ TEST_F(GameplayKitTest, TheThirdWinAsksForARatingAndAnAnswerEndsTheCount) {
   }
   EXPECT_EQ(preferences().getInt("Rate"), 3);
   EXPECT_EQ(links().opened.size(), 1u);
+}
+
+TEST_F(GameplayKitTest, ALevelCompleteSwitchesOffTheCameraOfItsCutScene) {
+  for (const auto& [level, camera] :
+       {std::pair{1, 1}, {5, 5}, {6, 7}, {9, 7}, {10, 0}, {26, 0}, {0, 0}}) {
+    SCOPED_TRACE(level);
+    start(level);
+    for (Ref<Object> each : std::span(game().go_LevelCamera).subspan(1)) each->setActive(true);
+    levelController().ShowLevelCompleteDialog();
+    for (int each = 1; each <= 7; ++each) {
+      EXPECT_EQ(game().go_LevelCamera[each]->active(), each != camera) << each;
+    }
+  }
+}
+
+TEST_F(GameplayKitTest, AGameOverAtTheWheelFreezesTheLevelsLoadsUntilContinue) {
+  for (const auto& [level, loads] : {std::pair{7, std::vector{0, 24, 25, 26}},
+                                     {5, std::vector{0, 12, 13, 14, 15, 16, 17}},
+                                     {3, std::vector{0}}}) {
+    SCOPED_TRACE(level);
+    start(level);
+    GameController& controller = levelController();
+    for (Ref<Object>& thing : controller.things)
+      thing = makeObject("Thing").add<RigidBody>().object();
+    controller.cars[0] = makeObject("Car").add<RigidBody>().object();
+    const auto frozen = [&] {
+      std::vector<int> entries;
+      for (int entry = 0; entry < std::ssize(controller.things); ++entry) {
+        if (controller.things[entry]->get<RigidBody>().kinematic()) entries.push_back(entry);
+      }
+      EXPECT_EQ(controller.cars[0]->get<RigidBody>().kinematic(), !entries.empty());
+      return entries;
+    };
+    game().i = kSecondControls;
+    game().gameover = true;
+    controller.ShowGameOverDialog();
+    EXPECT_EQ(frozen(), loads);
+    settle();
+    driver->press("unlock1");
+    driver->wait(0.5f);
+    EXPECT_THAT(frozen(), testing::IsEmpty());
+  }
 }
 
 }  // namespace

@@ -37,16 +37,23 @@ TEST_F(Level, IsSetUpFromItsRowAndWaitsForTheBriefing) {
   struct Case {
     int level;
     Vec3 spawn;
+    int content, area, sky;
     const char *briefed, *clock;
     int melons, pineapples, arrows;
   };
-  for (const Case& row : {Case{5, {-7505.81f, 1679.15f, 4868.81f}, "160 sec", "02:39", 4, 6, 15},
-                          {15, {1070, 43.95f, 1020}, "450 sec", "06:59", 9, 18, 48},
-                          {19, {1571.12f, 122.267f, -6432.546f}, "360 sec", "05:59", 0, 16, 23}}) {
+  for (const Case& row :
+       {Case{5, {-7505.81f, 1679.15f, 4868.81f}, 5, 2, 0, "160 sec", "02:39", 4, 6, 15},
+        {8, {-7505.81f, 1679.15f, 4868.81f}, 4, 2, 0, "260 sec", "04:19", 3, 4, 13},
+        {15, {1070, 43.95f, 1020}, 14, 7, 1, "450 sec", "06:59", 9, 18, 48},
+        {19, {1571.12f, 122.267f, -6432.546f}, 18, 9, 2, "360 sec", "05:59", 0, 16, 23}}) {
     SCOPED_TRACE(row.level);
     launch({.level = row.level}).wait(2);
+    const GameController& controller = levelController();
     EXPECT_EQ(namedObject("Player").position(), row.spawn);
-    EXPECT_EQ(levelController().texs[GameController::kBriefSeconds]->text(), row.briefed);
+    EXPECT_TRUE(controller.levels[row.content]->active());
+    EXPECT_TRUE(controller.environment[row.area]->active());
+    EXPECT_EQ(currentSky(), controller.skyboxes[row.sky]);
+    EXPECT_EQ(controller.texs[GameController::kBriefSeconds]->text(), row.briefed);
     EXPECT_EQ(std::tuple(game().totalwatermelon, game().totalpineapple, game().arrowcount),
               std::tuple(row.melons, row.pineapples, row.arrows));
     EXPECT_FALSE(game().go_Level[row.level]->active());
@@ -70,7 +77,9 @@ TEST_F(Level, NumbersOutOfRangeDoNoHarm) {
     game().mode = mode;
     game().environment = environment;
     loadScene(kGameplayScene);
-    driver->wait(10);
+    driver->wait(2);
+    for (const char* start : {"okbtn", "checking"}) levelController().object().send(start);
+    driver->wait(8);
   }
 }
 
@@ -131,6 +140,8 @@ TEST_F(Level, OutcomesSettleByTheirOrder) {
     }
     EXPECT_THAT(dialogsOnScreen(), UnorderedElementsAreArray(order.dialogs));
     EXPECT_EQ(isLevelLocked(2), !order.unlocks);
+    EXPECT_FALSE(game().b_IsGameOver);  // A clock that ran out behind the pause held at its end.
+    EXPECT_GT(game().timer, 0);
   }
 }
 
@@ -162,13 +173,19 @@ TEST_F(Level, APauseCostsClockAndHoldsTheSound) {
 }
 
 TEST_F(Level, ContinueClearsWhateverWouldBlockTheNextOutcome) {
-  const std::function<void()> failures[] = {
-      [] { game().timer = 0.01f; },  // The clock jumps past zero.
-      [] {
-        game().gameover = true;
-        failLevel(Failure::kGameOver);
-        game().timer = 0.9f;
-      }};
+  const std::function<void()> failures[] = {[] { game().timer = 0.01f; },
+                                            [this] {  // A long frame takes the clock past zero.
+                                              game().timer = 1.01f;
+                                              gameTime().scale = 40;
+                                              driver->frame();
+                                              gameTime().scale = 1;
+                                              EXPECT_TRUE(game().b_IsGameOver);
+                                            },
+                                            [] {
+                                              game().gameover = true;
+                                              failLevel(Failure::kGameOver);
+                                              game().timer = 0.9f;
+                                            }};
   for (const auto& fail : failures) {
     start(1);
     fail();
@@ -181,14 +198,20 @@ TEST_F(Level, ContinueClearsWhateverWouldBlockTheNextOutcome) {
 }
 
 TEST_F(Level, ContinueHonoursAWinThatTimeOverHadOvertaken) {
-  start(1);
-  game().gamewin = true;
-  game().timer = 0.9f;
-  driver->frame();
-  finishLevel();
-  driver->pressWhenReady("unlock1");
-  driver->wait(1);
-  EXPECT_THAT(outcome(), ElementsAre("LevelCompleteDialog"));
+  // The win is announced after the time over, or in the frame in which the clock ran past zero.
+  for (const auto& [left, timeScale] : {std::pair{0.9f, 1.f}, {1.05f, 33.f}}) {
+    start(1);
+    game().gamewin = true;
+    game().timer = left;
+    gameTime().scale = timeScale;
+    driver->frame();
+    gameTime().scale = 1;
+    finishLevel();
+    driver->pressWhenReady("unlock1");
+    driver->wait(1);
+    EXPECT_THAT(outcome(), ElementsAre("LevelCompleteDialog"));
+    EXPECT_FALSE(isLevelLocked(2));
+  }
 }
 
 TEST_F(Level, TheFirstPressThatLeavesDecides) {
