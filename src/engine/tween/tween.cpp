@@ -14,8 +14,9 @@ struct Motion {
   Vec3 from, to;
   glm::bvec3 axes;
   float duration = 0;
-  double elapsed = 0;  ///< In this pass, its delay included.
-  bool begun = false;  ///< The first delay is over and the start values have been read.
+  bool durationSet = false;  ///< Given by setTweenDuration, which outranks the request.
+  double elapsed = 0;        ///< In this pass, its delay included.
+  bool begun = false;        ///< The first delay is over and the start values have been read.
   bool backwards = false;
   bool paused = false;
   bool over = false;
@@ -90,6 +91,7 @@ class Tweener : public Component {
         motion.to[axis] -= std::copysign(360.f, way);
       }
     }
+    if (motion.durationSet) return;
     motion.duration =
         request.speed > 0 ? glm::distance(motion.from, motion.to) / request.speed : request.time;
   }
@@ -145,7 +147,10 @@ void stopTweens(Object& object) {
 }
 
 void setTweenDuration(Object& object, float seconds) {
-  for (Motion& motion : motionsOf(object)) motion.duration = seconds;
+  for (Motion& motion : motionsOf(object)) {
+    motion.duration = seconds;
+    motion.durationSet = true;
+  }
 }
 
 bool isTweening(const Object& object) {

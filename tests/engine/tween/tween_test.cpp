@@ -101,6 +101,16 @@ TEST_F(Tweens, HoldWhilePausedOrInactive) {
   EXPECT_EQ(afterASecond(), 4);
 }
 
+TEST_F(Tweens, ANewDurationHoldsForATweenStillInItsDelay) {
+  moveTo(box, {.x = 10, .speed = 1, .delay = 1, .loop = Loop::kRepeat, .onComplete = arrived});
+  setTweenDuration(box, 2);
+  runSeconds(2);
+  EXPECT_NEAR(box.localPosition().x, 5, 1e-3);
+  runSeconds(2);
+  EXPECT_EQ(arrivals.count, 1);
+  EXPECT_NEAR(box.localPosition().x, 0, 1e-3) << "the next pass keeps the new length too";
+}
+
 TEST(Eases, FollowPennersCurves) {
   EXPECT_NEAR(eased(Ease::kOutBack, 0.5f), 1.0877f, 1e-3);
   EXPECT_NEAR(eased(Ease::kOutElastic, 0.15f), 1.3536f, 1e-3);
