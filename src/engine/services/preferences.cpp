@@ -61,6 +61,11 @@ class Preferences::Store {
   void execute(const char* sql) { checked(sqlite3_exec(database_.get(), sql, {}, {}, {})); }
 
   auto readAll() {
+    // Damage in the pages that only a write would touch shows in this check, not in the reading.
+    const Statement check = prepare("PRAGMA quick_check");
+    checked(sqlite3_step(check.get()));
+    if (text(check, 0) != "ok") throw StoreError(SQLITE_CORRUPT);
+
     decltype(values_) values;
     const Statement query = prepare("SELECT key, value FROM preferences");
     while (checked(sqlite3_step(query.get())) == SQLITE_ROW) {

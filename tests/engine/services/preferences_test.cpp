@@ -84,13 +84,31 @@ TEST_F(StoredPreferences, AKillLeavesThemAsAfterSomeWholeFrame) {
   EXPECT_EQ(warnings(), 0);
 }
 
+/// The file with its list of free pages pointing at the first page, which is in use. Everything
+/// in it reads well; the first write that needs a new page finds the damage.
+std::string withBrokenFreeList(std::string file) {
+  const auto byte = [&](std::size_t at) -> std::size_t {
+    return static_cast<std::uint8_t>(file[at]);
+  };
+  const std::size_t pageSize = byte(16) << 8 | byte(17);
+  const std::size_t firstFree = byte(32) << 24 | byte(33) << 16 | byte(34) << 8 | byte(35);
+  EXPECT_GT(firstFree, 1u) << "the file has no free pages";
+  const std::size_t trunk = (firstFree - 1) * pageSize;
+  file.replace(trunk + 4, 8, std::string{0, 0, 0, 1, 0, 0, 0, 1});  // One free page: page 1.
+  return file;
+}
+
 TEST_F(StoredPreferences, EachCorruptFileIsKeptAsideAndPlayStartsFresh) {
   reopen()->setInt("coins", 5);
   const std::string sound = contents(file);
+  reopen()->setString("notes", std::string(100'000, 'n'));
+  reopen()->setString("notes", "");  // Frees the pages that the long text took.
+  const std::string withFreePages = contents(file);
   const std::string damaged[] = {
       "this is not a database, however long one reads it",
       sound.substr(0, sound.size() / 2),
       sound.substr(0, sound.size() / 2) + std::string(sound.size() / 2, '\xaa'),
+      withBrokenFreeList(withFreePages),
   };
   for (int count = 0; const std::string& bytes : damaged) {
     std::ofstream(file, std::ios::binary) << bytes;
