@@ -41,32 +41,53 @@ fs::path moveAside(const fs::path& file) {
   return aside;
 }
 
+/// The file as SQLite names it in a URI, with that query.
+std::string uriOf(const fs::path& file, std::string_view query) {
+  std::string uri = "file:";
+  for (const char c : file.string()) {
+    const bool special = c == '%' || c == '?' || c == '#';
+    uri += special ? fmt::format("%{:02x}", c) : std::string(1, c);
+  }
+  return fmt::format("{}?{}", uri, query);
+}
+
 }  // namespace
 
 /// The database file. Every failure throws a StoreError.
 class Preferences::Store {
  public:
-  explicit Store(const fs::path& file) {
-    sqlite3* database = nullptr;
-    const int code = sqlite3_open(file.c_str(), &database);
-    database_.reset(database);
-    checked(code);
-    sqlite3_busy_timeout(database, 200);
+  using Values = decltype(values_);
+
+  explicit Store(const fs::path& file)
+      : Store(file.c_str(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) {
+    sqlite3_busy_timeout(database_.get(), 200);
     // With a write-ahead log a commit is whole after any kill, and does not wait for the disk.
     execute(
         "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
         "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
   }
 
+  /// What a file holds where it cannot be written, or nothing. Reading its log takes an index
+  /// that a folder closed to writing may lack, so the last try takes the file without its log.
+  static Values readWhatIsThere(const fs::path& file) {
+    for (const char* access : {"mode=ro", "immutable=1"}) {
+      try {
+        return Store(uriOf(file, access).c_str(), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI).readAll();
+      } catch (const StoreError&) {
+      }
+    }
+    return {};
+  }
+
   void execute(const char* sql) { checked(sqlite3_exec(database_.get(), sql, {}, {}, {})); }
 
-  auto readAll() {
+  Values readAll() {
     // Damage in the pages that only a write would touch shows in this check, not in the reading.
     const Statement check = prepare("PRAGMA quick_check");
     checked(sqlite3_step(check.get()));
     if (text(check, 0) != "ok") throw StoreError(SQLITE_CORRUPT);
 
-    decltype(values_) values;
+    Values values;
     const Statement query = prepare("SELECT key, value FROM preferences");
     while (checked(sqlite3_step(query.get())) == SQLITE_ROW) {
       if (sqlite3_column_type(query.get(), 1) == SQLITE_INTEGER) {
@@ -91,6 +112,13 @@ class Preferences::Store {
 
  private:
   using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+  Store(const char* name, int flags) {
+    sqlite3* database = nullptr;
+    const int code = sqlite3_open_v2(name, &database, flags, nullptr);
+    database_.reset(database);
+    checked(code);
+  }
 
   Statement prepare(const char* sql) {
     sqlite3_stmt* statement = nullptr;
@@ -128,6 +156,7 @@ void Preferences::open(const fs::path& folder) {
     }
   } catch (const std::runtime_error& error) {
     store_.reset();
+    values_ = Store::readWhatIsThere(file);
     logWarning(fmt::format("progress cannot be saved in {}: {}", folder.string(), error.what()));
   }
 }

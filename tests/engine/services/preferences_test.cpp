@@ -129,6 +129,21 @@ TEST_F(StoredPreferences, AFolderThatCannotBeMadeWarnsOnceAndPlayGoesOn) {
   EXPECT_EQ(warnings(), 1);
 }
 
+TEST_F(StoredPreferences, AFileThatCannotBeWrittenIsStillReadAndPlayGoesOn) {
+  reopen()->setInt("coins", 5);
+  const fs::path log = fs::path(file) += "-wal";
+  fs::create_directory(log);  // Without its log the file can be read, but not written.
+  preferences().open(folder);
+  EXPECT_EQ(preferences().getInt("coins"), 5);
+  preferences().setInt("coins", 6);
+  runFrames(2);
+  EXPECT_EQ(preferences().getInt("coins"), 6);
+  EXPECT_EQ(warnings(), 1);
+
+  fs::remove(log);
+  EXPECT_EQ(reopen()->getInt("coins"), 5) << "the file is left as it was";
+}
+
 TEST_F(StoredPreferences, AFullDiskWarnsOnceAndKeepsWhatWasSaved) {
   const auto playOnAFullDisk = [&] {
     preferences().open(folder);
