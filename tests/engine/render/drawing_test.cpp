@@ -13,10 +13,13 @@ constexpr Color kRed = rgb(0xff0000), kBlue = rgb(0x0000ff);
 
 class Panel : public Widget {
  public:
-  explicit Panel(Color fill) { color = fill; }
-  void appendQuads(std::vector<Quad>& quads) const override {
-    quads.push_back({{-1, -1, 2, 2}, {}, color});
+  explicit Panel(Color fill, TexturePtr picture = nullptr) : picture(std::move(picture)) {
+    color = fill;
   }
+  void appendQuads(std::vector<Quad>& quads) const override {
+    quads.push_back({{-1, -1, 2, 2}, {0, 0, 1, 1}, color, picture});
+  }
+  TexturePtr picture;
 };
 
 /// A camera that looks down on white ground, far from the origin.
@@ -89,6 +92,21 @@ TEST_F(Drawing, WidgetsBlendFromFarToNearAndSolidsHideThoseInTheWorld) {
   flat.addChild("near", {0, 0, 5}).add<Panel>(withAlpha(kWhite, 0.5f));
   flat.addChild("far", {0, 0, 6}).add<Panel>(kBlue);
   EXPECT_THAT(colorAt({}), IsNear(Vec3(0.5f, 0.5f, 1), 0.01f));
+}
+
+TEST_F(Drawing, APictureDrawnSmallShowsTheMeanOfItsPixels) {
+  constexpr int kSide = 66;  // Even, then odd on the way down.
+  auto checks = std::make_shared<Texture>(Texture{kSide, kSide});
+  for (int i = 0; i < kSide * kSide; ++i) {
+    checks->pixels.push_back((i % kSide + i / kSide) % 2 ? glm::u8vec4(255, 0, 0, 255)
+                                                         : glm::u8vec4(0, 0, 255, 255));
+  }
+  Object& flat = makeObject("flat").setLayer(Layer::kInterface);
+  Camera& overlay = flat.add<Camera>();
+  overlay.layer = Layer::kInterface;
+  overlay.orthographicSize = 3.6f;
+  flat.addChild("picture", {0, 0, 5}).add<Panel>(kWhite, checks);
+  EXPECT_THAT(colorAt({}), IsNear(Vec3(0.5f, 0, 0.5f), 0.02f));
 }
 
 TEST_F(Drawing, EachSlotTakesItsMaterialAndTexturesScroll) {

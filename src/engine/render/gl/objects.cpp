@@ -28,6 +28,24 @@ void attachShader(GLuint program, GLenum stage, std::string_view header, std::st
   if (!compiled) throw std::runtime_error(fmt::format("a shader did not compile: {}", log.data()));
 }
 
+/// The next smaller level of a picture: each pixel is the mean of the two by two below it, the
+/// last row or column of an odd side taking the one beside it in too.
+std::vector<glm::u8vec4> halved(const std::vector<glm::u8vec4>& pixels, glm::ivec2 size) {
+  const glm::ivec2 half = glm::max(size / 2, 1);
+  std::vector<glm::u8vec4> result(static_cast<std::size_t>(half.x) * half.y);
+  for (int y = 0; y < half.y; ++y) {
+    const int top = std::min(2 * y, size.y - 1), bottom = std::min(2 * y + 1, size.y - 1);
+    for (int x = 0; x < half.x; ++x) {
+      const int left = std::min(2 * x, size.x - 1), right = std::min(2 * x + 1, size.x - 1);
+      const glm::uvec4 sum =
+          glm::uvec4(pixels[top * size.x + left]) + glm::uvec4(pixels[top * size.x + right]) +
+          glm::uvec4(pixels[bottom * size.x + left]) + glm::uvec4(pixels[bottom * size.x + right]);
+      result[y * half.x + x] = glm::u8vec4((sum + 2u) / 4u);
+    }
+  }
+  return result;
+}
+
 const void* byteOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
 template <class T>
@@ -174,10 +192,21 @@ void Uploads::bind(const TexturePtr& texture) {
   if (!copy.original.expired() && copy.version == texture->version) return;
   copy.original = texture;
   copy.version = texture->version;
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width, texture->height, 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, texture->pixels.data());
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestLevel);
-  glGenerateMipmap(GL_TEXTURE_2D);
+  // The smaller levels are made here: the device would make them by drawing, with a program
+  // that it has to build first.
+  glm::ivec2 size{texture->width, texture->height};
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               texture->pixels.data());
+  std::vector<glm::u8vec4> level;
+  int smallest = 0;
+  const bool whole = texture->pixels.size() == static_cast<std::size_t>(size.x) * size.y;
+  while (whole && smallest < kSmallestLevel && (size.x > 1 || size.y > 1)) {
+    level = halved(smallest == 0 ? texture->pixels : level, size);
+    size = glm::max(size / 2, 1);
+    glTexImage2D(GL_TEXTURE_2D, ++smallest, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 level.data());
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, smallest);
   // Blending two levels would double the cost of every textured pixel.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
