@@ -70,6 +70,15 @@ TEST_F(Drawing, ShadowsFollowTheirCastersAndTheSunsSwitch) {
   EXPECT_NEAR(colorAt(spot).r, lit, 0.01f);
 }
 
+TEST_F(Drawing, ShadowsHoldInEveryFrameWhileTheirSquareMovesOn) {
+  makeObject("Sun").setLocalEuler({45, 90, 0}).add<Light>();
+  const float lit = colorAt({4, 0, 10}).r;
+  for (int z = -12; z <= 12; z += 2) block({0, 4, z}, Vec3(1.5f), kRed).casting = Casting::kStatic;
+  EXPECT_LT(colorAt({4, 0, 10}).r, lit - 0.2f);
+  camera.object().setLocalPosition({0, 20, 10});
+  for (int frame = 0; frame < 6; ++frame) EXPECT_LT(colorAt({4, 0, 10}).r, lit - 0.2f) << frame;
+}
+
 TEST_F(Drawing, OnlyWhatAnUncoveredCameraSeesIsDrawn) {
   colorAt({});
   const int before = stats.triangles;

@@ -17,6 +17,8 @@ constexpr float kDepth = 4;
 constexpr float kThrow = 5;
 /// Surfaces are looked up this many texels off themselves, or thin ones would shade themselves.
 constexpr float kLift = 1.2f;
+/// A square that moves on is drawn afresh over this many frames, unless the view has jumped.
+constexpr int kRedrawFrames = 4;
 
 std::size_t hashStatics(std::span<const Placed> meshes) {
   std::size_t hash = 0;
@@ -51,58 +53,77 @@ ShadowMap::Sheet::Sheet(int columns) {
 
 ShadowMap::ShadowMap() : program_(kShadowVertex, kShadowFragment) {}
 
-glm::mat4 ShadowMap::toClip(const Square& square, const View& view) const {
+glm::mat4 ShadowMap::toClip(const Square& square, const Placing& placing, const View& view) {
   const glm::mat4 fit = glm::scale(glm::mat4(1), Vec3(1, 1, 1 / kDepth) / square.reach);
-  return glm::translate(fit * glm::mat4_cast(glm::conjugate(sun_)), Vec3(view.eye - square.centre));
+  return glm::translate(fit * glm::mat4_cast(glm::conjugate(placing.sun)),
+                        Vec3(view.eye - placing.centre));
 }
 
-bool ShadowMap::follow(Square& square, const View& view, bool force) const {
+std::optional<ShadowMap::Redraw> ShadowMap::plan(const Square& square, const View& view, Quat sun,
+                                                 std::size_t statics) const {
+  // Changed casters are drawn at once; a square that only moves on is drawn over a few frames.
+  const Placing* drawn = square.redraw ? &square.redraw->placing : nullptr;
+  if (!drawn && square.shown) drawn = &*square.shown;
+  const bool stale = !drawn || drawn->statics != statics || drawn->sun != sun;
   const glm::dvec3 wanted = view.eye + glm::dvec3(view.axes[2] * (square.reach * kLead));
-  if (!force && glm::distance(wanted, square.centre) < square.reach * kSlack) return false;
+  const double lag = square.shown ? glm::distance(wanted, square.shown->centre) : square.reach;
+  if (!stale && (square.redraw || lag < square.reach * kSlack)) return {};
   // Whole texels only, so that the edges of the shadows do not crawl when the square moves.
-  const glm::dmat3 axes = glm::mat3_cast(glm::normalize(glm::dquat(sun_)));
+  const glm::dmat3 axes = glm::mat3_cast(glm::normalize(glm::dquat(sun)));
   const double texel = square.texel();
-  square.centre = axes * (glm::round(wanted * axes / texel) * texel);
-  return true;
+  const glm::dvec3 centre = axes * (glm::round(wanted * axes / texel) * texel);
+  return Redraw{{centre, sun, statics}, 0, stale || lag >= square.reach ? 1 : kRedrawFrames};
 }
 
 void ShadowMap::update(const View& view, Quat sun, std::span<const Placed> meshes, Uploads& uploads,
                        DrawStats& stats) {
   const std::size_t statics = hashStatics(meshes);
-  const bool stale = staticsDrawn_ != statics || sun != sun_;
-  staticsDrawn_ = statics;
-  sun_ = sun;
-
   program_.use();
   // Only the faces turned from the sun are drawn: lit ones cannot shade themselves, and level
   // ground costs nothing.
   glCullFace(GL_FRONT);
-  if (follow(far_, view, stale)) drawStatic(far_, view, meshes, uploads);
-  if (follow(near_, view, stale)) {
-    drawStatic(near_, view, meshes, uploads);
-    copyPixels(map_.framebuffer, clean_.framebuffer, {0, 0}, {kSide, kSide}, GL_DEPTH_BUFFER_BIT);
-    soiled_ = {};
+  for (Square* square : {&far_, &near_}) {
+    if (auto redraw = plan(*square, view, sun, statics)) square->redraw = redraw;
+    if (square->redraw) drawStatic(*square, view, meshes, uploads);
   }
   drawMoving(view, meshes, uploads, stats);
   glCullFace(GL_BACK);
 }
 
-void ShadowMap::drawStatic(const Square& square, const View& view, std::span<const Placed> meshes,
+void ShadowMap::drawStatic(Square& square, const View& view, std::span<const Placed> meshes,
                            Uploads& uploads) {
-  glBindFramebuffer(GL_FRAMEBUFFER, map_.framebuffer);
-  glViewport(square.column * kSide, 0, kSide, kSide);
-  glScissor(square.column * kSide, 0, kSide, kSide);
-  glEnable(GL_SCISSOR_TEST);
-  glClear(GL_DEPTH_BUFFER_BIT);
-  glDisable(GL_SCISSOR_TEST);
+  Redraw& redraw = *square.redraw;
+  const glm::ivec2 low(square.column * kSide, 0), high = low + kSide;
+  glBindFramebuffer(GL_FRAMEBUFFER, spare_.framebuffer);
+  glViewport(low.x, low.y, kSide, kSide);
+  if (redraw.next == 0) {
+    glScissor(low.x, low.y, kSide, kSide);
+    glEnable(GL_SCISSOR_TEST);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+  }
 
-  const glm::mat4 project = toClip(square, view);
+  // The list may have changed since the last share. A caster missed then changes the hash, and
+  // the next redraw catches it.
+  const std::size_t first = std::min(redraw.next, meshes.size());
+  const std::size_t count = (meshes.size() - first + redraw.framesLeft - 1) / redraw.framesLeft;
+  const glm::mat4 project = toClip(square, redraw.placing, view);
   DrawStats uncounted;
-  for (const Placed& mesh : meshes) {
+  for (const Placed& mesh : meshes.subspan(first, count)) {
     if (mesh.renderer->casting != Casting::kStatic) continue;
     if (!inSquare(project * glm::vec4(mesh.centre, 1), mesh.radius / square.reach)) continue;
     cast(mesh, project, uploads, uncounted);
   }
+  redraw.next = first + count;
+  if (--redraw.framesLeft > 0) return;
+
+  copyPixels(spare_.framebuffer, map_.framebuffer, low, high, GL_DEPTH_BUFFER_BIT);
+  if (&square == &near_) {
+    copyPixels(spare_.framebuffer, clean_.framebuffer, low, high, GL_DEPTH_BUFFER_BIT);
+    soiled_ = {};
+  }
+  square.shown = redraw.placing;
+  square.redraw.reset();
 }
 
 void ShadowMap::drawMoving(const View& view, std::span<const Placed> meshes, Uploads& uploads,
@@ -118,7 +139,7 @@ void ShadowMap::drawMoving(const View& view, std::span<const Placed> meshes, Upl
   }
   glBindFramebuffer(GL_FRAMEBUFFER, map_.framebuffer);
   glViewport(0, 0, kSide, kSide);
-  const glm::mat4 project = toClip(near_, view);
+  const glm::mat4 project = toClip(near_, *near_.shown, view);
   for (const Placed& mesh : meshes) {
     if (mesh.renderer->casting != Casting::kMoving || mesh.radius < near_.texel()) continue;
     const Vec3 centre = project * glm::vec4(mesh.centre, 1);
@@ -149,9 +170,10 @@ void ShadowMap::bind(Shadows mode) const {
 }
 
 void ShadowMap::describeTo(const Program& program, const View& view) const {
+  if (!near_.shown || !far_.shown) return;
   program.set("shadowMap", kShadowTexture);
-  program.set("toNearShadow", toClip(near_, view));
-  program.set("toFarShadow", toClip(far_, view));
+  program.set("toNearShadow", toClip(near_, *near_.shown, view));
+  program.set("toFarShadow", toClip(far_, *far_.shown, view));
   program.set("shadowTexels", Vec2(near_.texel(), far_.texel()) * kLift);
 }
 

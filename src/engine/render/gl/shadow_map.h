@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 
 #include "engine/render/gl/objects.h"
@@ -11,7 +12,8 @@ namespace wf::gl {
 
 /// The sun's shadows in two squares that follow the camera: a fine one and a wide one.
 ///
-/// Static casters are drawn into a square only when it moves on or they change. Moving casters go
+/// Static casters are drawn into a square only when it moves on or they change, and then a share in
+/// each of a few frames, into a spare sheet, while the old square still shows. Moving casters go
 /// into the fine square in every frame, and are wiped again from a clean copy of it.
 class ShadowMap {
  public:
@@ -25,10 +27,23 @@ class ShadowMap {
   void describeTo(const Program& program, const View& view) const;
 
  private:
+  /// Where a square lies and the sun it was drawn under, with a hash of its static casters.
+  struct Placing {
+    glm::dvec3 centre;
+    Quat sun;
+    std::size_t statics = 0;
+  };
+  /// A square being drawn afresh in the spare sheet.
+  struct Redraw {
+    Placing placing;
+    std::size_t next = 0;  ///< The first of the meshes that are still to be drawn.
+    int framesLeft;
+  };
   struct Square {
     float reach;  ///< Half its width.
-    int column;   ///< Its place in the texture.
-    glm::dvec3 centre;
+    int column;   ///< Its place in the textures.
+    std::optional<Placing> shown;
+    std::optional<Redraw> redraw;
 
     float texel() const;
   };
@@ -38,19 +53,19 @@ class ShadowMap {
     Framebuffer framebuffer;
   };
 
-  glm::mat4 toClip(const Square& square, const View& view) const;
-  bool follow(Square& square, const View& view, bool force) const;
-  void drawStatic(const Square& square, const View& view, std::span<const Placed> meshes,
+  static glm::mat4 toClip(const Square& square, const Placing& placing, const View& view);
+  std::optional<Redraw> plan(const Square& square, const View& view, Quat sun,
+                             std::size_t statics) const;
+  /// Draws the next share of a redraw, and shows the square once all is drawn.
+  void drawStatic(Square& square, const View& view, std::span<const Placed> meshes,
                   Uploads& uploads);
   void drawMoving(const View& view, std::span<const Placed> meshes, Uploads& uploads,
                   DrawStats& stats);
   void cast(const Placed& mesh, const glm::mat4& toClip, Uploads& uploads, DrawStats& stats) const;
 
   Program program_;
-  Sheet map_{2}, clean_{1};
+  Sheet map_{2}, spare_{2}, clean_{1};
   Square near_{36, 0}, far_{190, 1};
-  Quat sun_;
-  std::optional<std::size_t> staticsDrawn_;  ///< A hash of the static casters and their poses.
   Bounds soiled_;  ///< The part of the fine square, in clip space, that has moving casters in it.
 };
 
