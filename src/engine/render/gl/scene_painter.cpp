@@ -148,7 +148,7 @@ void ScenePainter::drawSolids(const Pass& pass) {
   });
   for (const Placed* mesh : visible_) drawMesh(pass, *mesh, false);
   if (debris_.indices.empty()) return;
-  useMaterial(pass, {}, glm::mat4(1));
+  useMaterial(pass, {}, glm::mat4(1), pass.lighting.shadows != Shadows::kNone);
   debrisGeometry_.upload(debris_, GL_STREAM_DRAW);
   debrisGeometry_.draw(0, static_cast<std::uint32_t>(debris_.indices.size()), stats_);
 }
@@ -170,18 +170,20 @@ void ScenePainter::drawBlended(const Pass& pass) {
 }
 
 void ScenePainter::drawMesh(const Pass& pass, const Placed& mesh, bool blending) {
+  // Far hills are drawn without looking for shadows that cannot reach them.
+  const bool shadowed =
+      pass.lighting.shadows != Shadows::kNone && shadows_.reaches(mesh.centre, mesh.radius, pass.view);
   mesh.forEachSlot([&](const Material& material, std::uint32_t first, std::uint32_t end) {
     if (material.blends() != blending) return;
-    useMaterial(pass, material, mesh.transform);
+    useMaterial(pass, material, mesh.transform, shadowed);
     uploads_.geometry(mesh.renderer->mesh).draw(first, end, stats_);
   });
 }
 
 void ScenePainter::useMaterial(const Pass& pass, const Material& material,
-                               const glm::mat4& transform) {
+                               const glm::mat4& transform, bool shadowed) {
   const bool unlit = material.unlit || pass.camera.layer == Layer::kMap;
-  const std::array features{material.texture != nullptr,
-                            !unlit && pass.lighting.shadows != Shadows::kNone,
+  const std::array features{material.texture != nullptr, !unlit && shadowed,
                             material.gloss > 0 || material.waves > 0};
   auto entry = programs_.find(features);
   if (entry == programs_.end()) {

@@ -39,7 +39,8 @@ class ScenePainter {
   void drawSolids(const Pass& pass);
   void drawBlended(const Pass& pass);
   void drawMesh(const Pass& pass, const Placed& mesh, bool blending);
-  void useMaterial(const Pass& pass, const Material& material, const glm::mat4& transform);
+  void useMaterial(const Pass& pass, const Material& material, const glm::mat4& transform,
+                   bool shadowed);
 
   Uploads uploads_;
   DrawStats stats_;

@@ -143,13 +143,13 @@ void main() {
 }
 )";
 
+/// What only depends on the weather comes worked out, or every pixel would work it out again.
 inline constexpr auto kSkyFragment = R"(
 uniform sampler2D mainTexture;
-uniform vec3 zenith, fogColor, cloudColor, toSun, sunlight;
-uniform float cloudCover;
-uniform float ls_time, ls_cloudscale, ls_cloudscattering, ls_cloudintensity, ls_cloudsharpness;
-uniform float ls_shadowscale, ls_cloudthickness, ls_distScale;
-uniform vec4 ls_cloudcolor;
+uniform vec3 zenith, fogColor, toSun, sunlight, cloudLight, cloudShade;
+uniform vec2 cloudDrift;
+uniform float cloudScale, cloudLift, cloudThreshold, cloudThickness, cloudSharpness, shadeScale;
+uniform float scattering;
 in vec3 ray;
 out vec4 result;
 
@@ -172,14 +172,12 @@ void main() {
   air += clamp((sunward - 0.9991) * 5000.0, 0.0, 1.0) * aloft;
 
   // Red is the density of the cloud, and green how it thins toward its lit edge.
-  vec2 ceiling = direction.xz / (height + 0.04 + 0.012 * ls_distScale);
-  vec2 noise = textureLod(mainTexture, ceiling * ls_cloudscale * 0.034 + ls_time * vec2(0.006, 0.002), 0.0).rg;
-  float depth = (noise.r - (0.78 - 0.5 * cloudCover)) * ls_cloudthickness;
-  float cover = clamp(depth * (5.0 + 40.0 * ls_cloudsharpness), 0.0, 1.0);
-  float shade = clamp((depth * 2.2 + (noise.g - 0.5) * 1.6) * ls_shadowscale, 0.0, 1.0);
-  vec3 lit = min(cloudColor * ls_cloudcolor.rgb * (0.6 + 0.125 * ls_cloudintensity), 1.0);
-  vec3 cloud = mix(lit, mix(zenith, fogColor, 0.65), 0.8 * shade);
-  cloud += sunlight * (0.25 * ls_cloudscattering * halo);
+  vec2 ceiling = direction.xz / (height + cloudLift);
+  vec2 noise = textureLod(mainTexture, ceiling * cloudScale + cloudDrift, 0.0).rg;
+  float depth = (noise.r - cloudThreshold) * cloudThickness;
+  float cover = clamp(depth * cloudSharpness, 0.0, 1.0);
+  float shade = clamp((depth * 2.2 + (noise.g - 0.5) * 1.6) * shadeScale, 0.0, 1.0);
+  vec3 cloud = mix(cloudLight, cloudShade, shade) + sunlight * (scattering * halo);
   result = vec4(mix(air, cloud, 0.94 * cover * aloft * aloft), 1.0);
 }
 )";

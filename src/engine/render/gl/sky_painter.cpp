@@ -21,6 +21,14 @@ const std::array<CloudValue, 8> kFairWeather{{{"ls_cloudscale", glm::vec4(4)},
                                               {"ls_distScale", glm::vec4(10)}}};
 constexpr float kCloudDrift = 0.5f;
 
+/// A value of the weather: the scene's own, or else fair weather's.
+glm::vec4 weather(std::string_view name) {
+  const auto& scene = shaderGlobals().values;
+  if (const auto set = scene.find(name); set != scene.end()) return set->second;
+  if (name == "ls_time") return glm::vec4(static_cast<float>(gameTime().now) * kCloudDrift);
+  return std::ranges::find(kFairWeather, name, &CloudValue::name)->value;
+}
+
 TexturePtr makeCloudNoise() {
   constexpr int kSide = 256;
   std::vector<float> density;
@@ -74,12 +82,23 @@ SkyPainter::SkyPainter() : program_(kScreenVertex, kSkyFragment), clouds_(makeCl
 void SkyPainter::draw(const View& view, const Lighting& lighting, Uploads& uploads,
                       DrawStats& stats) const {
   program_.use();
-  for (const auto& [name, value] : kFairWeather) program_.set(name, value);
-  program_.set("ls_time", static_cast<float>(gameTime().now) * kCloudDrift);
   lighting.describeTo(program_);
-  program_.set("zenith", lighting.sky.zenith);
-  program_.set("cloudColor", lighting.sky.cloud);
-  program_.set("cloudCover", lighting.sky.cloudCover);
+  const Sky& sky = lighting.sky;
+  program_.set("zenith", sky.zenith);
+  program_.set("cloudScale", 0.034f * weather("ls_cloudscale").x);
+  program_.set("cloudDrift", Vec2(0.006f, 0.002f) * weather("ls_time").x);
+  program_.set("cloudLift", 0.04f + 0.012f * weather("ls_distScale").x);
+  program_.set("cloudThreshold", 0.78f - 0.5f * sky.cloudCover);
+  program_.set("cloudThickness", weather("ls_cloudthickness").x);
+  program_.set("cloudSharpness", 5 + 40 * weather("ls_cloudsharpness").x);
+  program_.set("shadeScale", weather("ls_shadowscale").x);
+  program_.set("scattering", 0.25f * weather("ls_cloudscattering").x);
+  const Vec3 lit =
+      glm::min(Vec3(sky.cloud * weather("ls_cloudcolor")) *
+                   (0.6f + 0.125f * weather("ls_cloudintensity").x),
+               1.f);
+  program_.set("cloudLight", lit);
+  program_.set("cloudShade", glm::mix(lit, Vec3(glm::mix(sky.zenith, sky.horizon, 0.65f)), 0.8f));
   const Vec2 spread = view.orthographic ? glm::normalize(view.halfExtent) : view.halfExtent;
   program_.set("toRay", glm::mat3(view.axes[0] * spread.x, view.axes[1] * spread.y, view.axes[2]));
   uploads.bind(clouds_);
