@@ -182,27 +182,29 @@ void main() {
 }
 )";
 
-/// Finds the run of an edge from the four corners about a pixel, and blurs along it. It reads whole
-/// pixels only: on a software rasteriser one filtered look-up costs as much as five of these.
+/// Finds which way an edge runs from the pixels beside, above and below a pixel, and blurs it with
+/// the pair that lies along the edge, or with both pairs where it runs aslant. It reads whole
+/// pixels only, and only these five: on a software rasteriser the reads are most of its cost, and
+/// one filtered look-up costs as much as five of them.
 inline constexpr auto kEdgeFragment = R"(
 uniform sampler2D mainTexture;
 uniform vec2 lastPixel;
 out vec4 result;
 
-vec3 beside(vec2 offset) {
-  return texelFetch(mainTexture, ivec2(clamp(gl_FragCoord.xy + offset, vec2(0.0), lastPixel)), 0).rgb;
-}
+vec3 at(ivec2 pixel) { return texelFetch(mainTexture, pixel, 0).rgb; }
 
 void main() {
   const vec3 kBrightness = vec3(0.35, 0.5, 0.15);
-  vec3 high = beside(vec2(1.0)), low = beside(vec2(-1.0));
-  vec3 right = beside(vec2(1.0, -1.0)), left = beside(vec2(-1.0, 1.0));
-  float rising = dot(high - low, kBrightness), falling = dot(right - left, kBrightness);
-  vec2 along = vec2(falling - rising, falling + rising);
-  float strength = max(abs(along.x), abs(along.y));
-  vec2 reach = along / (strength + 0.001);
-  vec3 blurred = 0.44 * (beside(reach) + beside(-reach)) + 0.03 * (high + low + right + left);
-  result = vec4(mix(beside(vec2(0.0)), blurred, min(strength * 7.0, 0.6)), 1.0);
+  ivec2 here = ivec2(gl_FragCoord.xy);
+  ivec2 low = max(here - 1, 0), high = min(here + 1, ivec2(lastPixel));
+  vec3 east = at(ivec2(high.x, here.y)), west = at(ivec2(low.x, here.y));
+  vec3 north = at(ivec2(here.x, high.y)), south = at(ivec2(here.x, low.y));
+  vec2 slope = vec2(dot(east - west, kBrightness), dot(north - south, kBrightness));
+  vec2 steepness = slope * slope;
+  float upright = steepness.x / (steepness.x + steepness.y + 1e-6);
+  vec3 blurred = 0.5 * mix(east + west, north + south, upright);
+  float strength = max(abs(slope.x), abs(slope.y));
+  result = vec4(mix(at(here), blurred, min(strength * 14.0, 0.6)), 1.0);
 }
 )";
 
