@@ -61,18 +61,20 @@ glm::mat4 ShadowMap::toClip(const Square& square, const Placing& placing, const 
 
 std::optional<ShadowMap::Redraw> ShadowMap::plan(const Square& square, const View& view, Quat sun,
                                                  std::size_t statics) const {
-  // Changed casters are drawn at once; a square that only moves on is drawn over a few frames.
+  // Changed casters are drawn at once, and so is a view that has jumped; a square that only moves
+  // on is drawn over a few frames.
   const Placing* drawn = square.redraw ? &square.redraw->placing : nullptr;
   if (!drawn && square.shown) drawn = &*square.shown;
   const bool stale = !drawn || drawn->statics != statics || drawn->sun != sun;
   const glm::dvec3 wanted = view.eye + glm::dvec3(view.axes[2] * (square.reach * kLead));
   const double lag = square.shown ? glm::distance(wanted, square.shown->centre) : square.reach;
-  if (!stale && (square.redraw || lag < square.reach * kSlack)) return {};
+  const bool jumped = lag >= square.reach;
+  if (!stale && !jumped && (square.redraw || lag < square.reach * kSlack)) return {};
   // Whole texels only, so that the edges of the shadows do not crawl when the square moves.
   const glm::dmat3 axes = glm::mat3_cast(glm::normalize(glm::dquat(sun)));
   const double texel = square.texel();
   const glm::dvec3 centre = axes * (glm::round(wanted * axes / texel) * texel);
-  return Redraw{{centre, sun, statics}, 0, stale || lag >= square.reach ? 1 : kRedrawFrames};
+  return Redraw{{centre, sun, statics}, 0, stale || jumped ? 1 : kRedrawFrames};
 }
 
 void ShadowMap::update(const View& view, Quat sun, std::span<const Placed> meshes, Uploads& uploads,
