@@ -171,8 +171,8 @@ void ScenePainter::drawBlended(const Pass& pass) {
 
 void ScenePainter::drawMesh(const Pass& pass, const Placed& mesh, bool blending) {
   // Far hills are drawn without looking for shadows that cannot reach them.
-  const bool shadowed =
-      pass.lighting.shadows != Shadows::kNone && shadows_.reaches(mesh.centre, mesh.radius, pass.view);
+  const bool shadowed = pass.lighting.shadows != Shadows::kNone &&
+                        shadows_.reaches(mesh.centre, mesh.radius, pass.view);
   mesh.forEachSlot([&](const Material& material, std::uint32_t first, std::uint32_t end) {
     if (material.blends() != blending) return;
     useMaterial(pass, material, mesh.transform, shadowed);

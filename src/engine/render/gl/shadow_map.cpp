@@ -172,9 +172,8 @@ void ShadowMap::bind(Shadows mode) const {
 }
 
 bool ShadowMap::reaches(Vec3 centre, float radius, const View& view) const {
-  return far_.shown &&
-         inSquare(toClip(far_, *far_.shown, view) * glm::vec4(centre, 1),
-                  (radius + far_.texel() * kLift) / far_.reach);
+  return far_.shown && inSquare(toClip(far_, *far_.shown, view) * glm::vec4(centre, 1),
+                                (radius + far_.texel() * kLift) / far_.reach);
 }
 
 void ShadowMap::describeTo(const Program& program, const View& view) const {

@@ -93,10 +93,9 @@ void SkyPainter::draw(const View& view, const Lighting& lighting, Uploads& uploa
   program_.set("cloudSharpness", 5 + 40 * weather("ls_cloudsharpness").x);
   program_.set("shadeScale", weather("ls_shadowscale").x);
   program_.set("scattering", 0.25f * weather("ls_cloudscattering").x);
-  const Vec3 lit =
-      glm::min(Vec3(sky.cloud * weather("ls_cloudcolor")) *
-                   (0.6f + 0.125f * weather("ls_cloudintensity").x),
-               1.f);
+  const Vec3 lit = glm::min(
+      Vec3(sky.cloud * weather("ls_cloudcolor")) * (0.6f + 0.125f * weather("ls_cloudintensity").x),
+      1.f);
   program_.set("cloudLight", lit);
   program_.set("cloudShade", glm::mix(lit, Vec3(glm::mix(sky.zenith, sky.horizon, 0.65f)), 0.8f));
   const Vec2 spread = view.orthographic ? glm::normalize(view.halfExtent) : view.halfExtent;
