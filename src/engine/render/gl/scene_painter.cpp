@@ -46,7 +46,7 @@ glm::mat3 normalTransform(const glm::mat3& transform) {
   return glm::determinant(transform) < 0 ? -cofactors : cofactors;
 }
 
-void clearViewport(const Camera& camera, const Target& target) {
+void clearViewport(const Camera& camera, const Target& target, bool depth) {
   const Rect& area = camera.viewport;
   const Vec2 size = target.size;
   const glm::ivec2 low = glm::round(Vec2(area.x, area.y) * size);
@@ -56,7 +56,9 @@ void clearViewport(const Camera& camera, const Target& target) {
   glScissor(low.x, low.y, extent.x, extent.y);
   glClearColor(camera.background.r, camera.background.g, camera.background.b, 1);
   if (area != Rect{}) glEnable(GL_SCISSOR_TEST);
-  glClear(GL_DEPTH_BUFFER_BIT | (camera.layer == Layer::kMap ? GL_COLOR_BUFFER_BIT : 0));
+  const GLbitfield buffers =
+      (depth ? GL_DEPTH_BUFFER_BIT : 0) | (camera.layer == Layer::kMap ? GL_COLOR_BUFFER_BIT : 0);
+  if (buffers) glClear(buffers);
   glDisable(GL_SCISSOR_TEST);
 }
 
@@ -85,7 +87,10 @@ void ScenePainter::draw(const Camera& camera, const Target& target) {
     shadows_.update(pass.view, pass.lighting.sun, meshes_, uploads_, stats_);
     shadows_.bind(pass.lighting.shadows);
   }
-  clearViewport(camera, target);
+  // A flat layer with nothing solid in it needs no depth: its widgets are drawn in their order.
+  const bool deep = camera.layer == Layer::kWorld || !visible_.empty() || !debris_.indices.empty();
+  clearViewport(camera, target, deep);
+  if (!deep) glDisable(GL_DEPTH_TEST);
   drawSolids(pass);
 
   glDepthMask(GL_FALSE);
@@ -95,6 +100,7 @@ void ScenePainter::draw(const Camera& camera, const Target& target) {
   drawBlended(pass);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
+  glEnable(GL_DEPTH_TEST);
 }
 
 void ScenePainter::gather(const Pass& pass) {
