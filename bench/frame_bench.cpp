@@ -2,6 +2,7 @@
 
 #include "engine/host/engine.h"
 #include "engine/physics/physics.h"
+#include "engine/render/edge_smoothing.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 
@@ -32,6 +33,24 @@ void BusyFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BusyFrame)->Unit(benchmark::kMillisecond);
+
+/// Smoothing a whole picture at 1280x720, which a frame drawn without a graphics chip waits for.
+void SmoothEdges(benchmark::State& state) {
+  const glm::ivec2 size(1280, 720);
+  std::vector<glm::u8vec4> picture(static_cast<std::size_t>(size.x) * size.y);
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) {
+      picture[y * size.x + x] =
+          glm::u8vec4((x + 2 * y) % 97 < 40 ? 230 : 20, y % 256, x % 256, 255);
+    }
+  }
+  EdgeSmoother smoother;
+  for (auto _ : state) {
+    smoother.smooth(picture, size);
+    benchmark::DoNotOptimize(picture.data());
+  }
+}
+BENCHMARK(SmoothEdges)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace wf

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/display.h"
+#include "engine/render/edge_smoothing.h"
 #include "engine/render/gl/scene_painter.h"
-#include "engine/render/gl/shaders.h"
 
 namespace wf {
 namespace {
@@ -42,7 +42,8 @@ struct Device::Parts {
   gl::ScenePainter painter;
   std::optional<gl::Target> frame, jagged;
   const int samples = affordableSamples();
-  gl::Program edgeFilter{gl::kScreenVertex, gl::kEdgeFragment};
+  EdgeSmoother smoother;
+  std::vector<glm::u8vec4> pixels;
 
   void drawSmoothed(const Camera& camera);
 };
@@ -53,14 +54,12 @@ void Device::Parts::drawSmoothed(const Camera& camera) {
     gl::copyPixels(jagged->framebuffer, frame->framebuffer, {}, frame->size, GL_COLOR_BUFFER_BIT);
     return;
   }
+  // Without multisampling there is no graphics chip: the rasteriser's own pass over every pixel
+  // would cost several times what smoothing the pixels read back does.
+  jagged->read(pixels);
+  smoother.smooth(pixels, frame->size);
+  frame->write(pixels);
   glBindFramebuffer(GL_FRAMEBUFFER, frame->framebuffer);
-  glBindTexture(GL_TEXTURE_2D, jagged->picture);
-  edgeFilter.use();
-  edgeFilter.set("lastPixel", Vec2(frame->size - 1));
-  glFrontFace(GL_CW);
-  glDisable(GL_DEPTH_TEST);
-  gl::coverViewport(painter.stats());
-  glEnable(GL_DEPTH_TEST);
 }
 
 Device::Device() : parts_(std::make_unique<Parts>()) {}
@@ -94,9 +93,8 @@ void Device::copyToSurface() const {
 
 Texture Device::readPixels() const {
   const glm::ivec2 size = parts_->frame->size;
-  Texture picture{size.x, size.y, std::vector<glm::u8vec4>(size.x * size.y)};
-  glBindFramebuffer(GL_FRAMEBUFFER, parts_->frame->framebuffer);
-  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+  Texture picture{size.x, size.y};
+  parts_->frame->read(picture.pixels);
   const auto row = [&](int y) { return picture.pixels.begin() + y * size.x; };
   for (int y = 0; y < size.y / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(size.y - 1 - y));
   for (glm::u8vec4& pixel : picture.pixels) pixel.a = 255;

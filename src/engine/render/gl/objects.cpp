@@ -95,6 +95,17 @@ Target::Target(glm::ivec2 size, int samples, const Target* lender) : size(size) 
   }
 }
 
+void Target::read(std::vector<glm::u8vec4>& pixels) const {
+  pixels.resize(static_cast<std::size_t>(size.x) * size.y);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+}
+
+void Target::write(std::span<const glm::u8vec4> pixels) const {
+  glBindTexture(GL_TEXTURE_2D, picture);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+}
+
 Program::Program(std::string_view vertex, std::string_view fragment, std::string_view header)
     : name_(glCreateProgram()) {
   attachShader(name_, GL_VERTEX_SHADER, header, vertex);

@@ -3,6 +3,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -40,6 +41,10 @@ class Target {
  public:
   /// Given a `lender` of the same size and samples, it uses that one's depth buffer.
   Target(glm::ivec2 size, int samples, const Target* lender);
+
+  /// Its colour, row after row from the bottom. It must not be multisampled.
+  void read(std::vector<glm::u8vec4>& pixels) const;
+  void write(std::span<const glm::u8vec4> pixels) const;
 
   const glm::ivec2 size;
   const Framebuffer framebuffer;

@@ -182,30 +182,4 @@ void main() {
 }
 )";
 
-/// Finds which way an edge runs from the pixels beside, above and below a pixel, and blurs it with
-/// the pair that lies along the edge, or with both pairs where it runs aslant. It reads whole
-/// pixels only, and only these five: on a software rasteriser the reads are most of its cost, and
-/// one filtered look-up costs as much as five of them.
-inline constexpr auto kEdgeFragment = R"(
-uniform sampler2D mainTexture;
-uniform vec2 lastPixel;
-out vec4 result;
-
-vec3 at(ivec2 pixel) { return texelFetch(mainTexture, pixel, 0).rgb; }
-
-void main() {
-  const vec3 kBrightness = vec3(0.35, 0.5, 0.15);
-  ivec2 here = ivec2(gl_FragCoord.xy);
-  ivec2 low = max(here - 1, 0), high = min(here + 1, ivec2(lastPixel));
-  vec3 east = at(ivec2(high.x, here.y)), west = at(ivec2(low.x, here.y));
-  vec3 north = at(ivec2(here.x, high.y)), south = at(ivec2(here.x, low.y));
-  vec2 slope = vec2(dot(east - west, kBrightness), dot(north - south, kBrightness));
-  vec2 steepness = slope * slope;
-  float upright = steepness.x / (steepness.x + steepness.y + 1e-6);
-  vec3 blurred = 0.5 * mix(east + west, north + south, upright);
-  float strength = max(abs(slope.x), abs(slope.y));
-  result = vec4(mix(at(here), blurred, min(strength * 14.0, 0.6)), 1.0);
-}
-)";
-
 }  // namespace wf::gl

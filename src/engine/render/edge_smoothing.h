@@ -1,0 +1,39 @@
+// Smoothing for the stairs along the edges of a picture drawn without multisampling.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/maths.h"
+
+namespace wf {
+
+/// Finds which way an edge runs from the brightness of the pixels beside, above and below each
+/// pixel, and blurs the pixel with the pair that lies along the edge, or with both pairs where it
+/// runs aslant. The steeper the step in brightness, the stronger the blur.
+///
+/// It works on pixels read back from a software rasteriser, for which one more pass over every
+/// pixel costs several times what this does.
+class EdgeSmoother {
+ public:
+  /// Smooths `size.x` by `size.y` pixels, row after row, in place. Opacity comes out full.
+  void smooth(std::span<glm::u8vec4> pixels, glm::ivec2 size);
+
+ private:
+  enum Plane { kRed, kGreen, kBlue, kBrightness, kPlanes };
+
+  /// A plane of one of the three rows at hand, with room for one pixel beyond each end.
+  float* plane(int row, Plane which);
+  /// Spreads a row into the planes, and copies its end pixels into the room beyond.
+  void load(std::span<const glm::u8vec4> pixels, int row);
+
+  int width_ = 0;
+  std::vector<float> rows_;
+  /// For each pixel of the row being smoothed: the weight of the pixels beside it, of those above
+  /// and below, what each channel comes to, and all four channels packed.
+  std::vector<float> across_, up_, result_;
+  std::vector<std::uint32_t> packed_;
+};
+
+}  // namespace wf
