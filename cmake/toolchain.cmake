@@ -17,6 +17,9 @@ if(WINDFALL_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 else()
   set(ENGINE_OPTIMISATION -O2)
+  # For loops written to become vector instructions. The compiler fails on one of them at this level
+  # with the address sanitizer.
+  set(VECTOR_OPTIMISATION -O3)
 endif()
 
 # Relative paths let checkouts in different folders share one compiler cache.

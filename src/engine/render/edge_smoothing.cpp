@@ -17,11 +17,18 @@ constexpr int kSteepest = static_cast<int>(0.6f / kGain);
 
 }  // namespace
 
+// The wider vector instructions, where the processor has them, halve the time.
+#if defined(__x86_64__)
+#define WIDER_VECTORS [[gnu::target_clones("avx2", "default")]]
+#else
+#define WIDER_VECTORS
+#endif
+
 float* EdgeSmoother::plane(int row, Plane which) {
   return rows_.data() + ((row % 3) * kPlanes + which) * (width_ + 2) + 1;
 }
 
-void EdgeSmoother::load(std::span<const glm::u8vec4> pixels, int row) {
+WIDER_VECTORS void EdgeSmoother::load(std::span<const glm::u8vec4> pixels, int row) {
   const glm::u8vec4* in = pixels.data() + static_cast<std::size_t>(row) * width_;
   float* __restrict red = plane(row, kRed);
   float* __restrict green = plane(row, kGreen);
@@ -37,7 +44,7 @@ void EdgeSmoother::load(std::span<const glm::u8vec4> pixels, int row) {
 
 // The loops are kept free of branches and of pointers that might overlap, so that the compiler
 // turns each into vector instructions.
-void EdgeSmoother::smooth(std::span<glm::u8vec4> pixels, glm::ivec2 size) {
+WIDER_VECTORS void EdgeSmoother::smooth(std::span<glm::u8vec4> pixels, glm::ivec2 size) {
   if (size.x <= 0 || size.y <= 0) return;
   const int width = width_ = size.x;
   rows_.resize(3 * kPlanes * static_cast<std::size_t>(width + 2));
