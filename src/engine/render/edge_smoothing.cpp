@@ -24,17 +24,42 @@ constexpr int kSteepest = static_cast<int>(0.6f / kGain);
 #define WIDER_VECTORS
 #endif
 
-float* EdgeSmoother::plane(int row, Plane which) {
-  return rows_.data() + ((row % 3) * kPlanes + which) * (width_ + 2) + 1;
+EdgeSmoother::EdgeSmoother(int threads) : workers_(threads), bands_(threads + 1) {}
+
+void EdgeSmoother::smooth(std::span<glm::u8vec4> pixels, glm::ivec2 size) {
+  if (size.x <= 0 || size.y <= 0) return;
+  const int bands = std::min(static_cast<int>(bands_.size()), size.y);
+  for (int band = 0; band < bands; ++band) {
+    bands_[band].begin(pixels, size, size.y * band / bands, size.y * (band + 1) / bands);
+  }
+  workers_.run(bands, [&](int band) { bands_[band].smooth(pixels); });
 }
 
-WIDER_VECTORS void EdgeSmoother::load(std::span<const glm::u8vec4> pixels, int row) {
-  const glm::u8vec4* in = pixels.data() + static_cast<std::size_t>(row) * width_;
+float* EdgeSmoother::Band::plane(int row, Plane which) {
+  const int slot = row == end_ ? 3 : row % 3;
+  return rows_.data() + (slot * kPlanes + which) * (size_.x + 2) + 1;
+}
+
+void EdgeSmoother::Band::begin(std::span<const glm::u8vec4> pixels, glm::ivec2 size, int first,
+                               int end) {
+  size_ = size, first_ = first, end_ = end;
+  rows_.resize(4 * kPlanes * static_cast<std::size_t>(size.x + 2));
+  across_.resize(size.x);
+  up_.resize(size.x);
+  result_.resize(3 * static_cast<std::size_t>(size.x));
+  packed_.resize(size.x);
+  if (first > 0) load(pixels, first - 1);
+  for (int row = first; row < std::min(first + 2, end); ++row) load(pixels, row);
+  if (end < size.y) load(pixels, end);
+}
+
+WIDER_VECTORS void EdgeSmoother::Band::load(std::span<const glm::u8vec4> pixels, int row) {
+  const int width = size_.x;
+  const glm::u8vec4* in = pixels.data() + static_cast<std::size_t>(row) * width;
   float* __restrict red = plane(row, kRed);
   float* __restrict green = plane(row, kGreen);
   float* __restrict blue = plane(row, kBlue);
   float* __restrict brightness = plane(row, kBrightness);
-  const int width = width_;
   for (int x = 0; x < width; ++x) {
     red[x] = in[x].r, green[x] = in[x].g, blue[x] = in[x].b;
     brightness[x] = kShares[0] * red[x] + kShares[1] * green[x] + kShares[2] * blue[x];
@@ -44,20 +69,11 @@ WIDER_VECTORS void EdgeSmoother::load(std::span<const glm::u8vec4> pixels, int r
 
 // The loops are kept free of branches and of pointers that might overlap, so that the compiler
 // turns each into vector instructions.
-WIDER_VECTORS void EdgeSmoother::smooth(std::span<glm::u8vec4> pixels, glm::ivec2 size) {
-  if (size.x <= 0 || size.y <= 0) return;
-  const int width = width_ = size.x;
-  rows_.resize(3 * kPlanes * static_cast<std::size_t>(width + 2));
-  across_.resize(width);
-  up_.resize(width);
-  result_.resize(3 * static_cast<std::size_t>(width));
-  packed_.resize(width);
-  load(pixels, 0);
-  if (size.y > 1) load(pixels, 1);
-
-  for (int row = 0; row < size.y; ++row) {
+WIDER_VECTORS void EdgeSmoother::Band::smooth(std::span<glm::u8vec4> pixels) {
+  const int width = size_.x;
+  for (int row = first_; row < end_; ++row) {
     // Beyond the top and the bottom lies the row itself.
-    const int below = std::max(row - 1, 0), above = std::min(row + 1, size.y - 1);
+    const int below = std::max(row - 1, 0), above = std::min(row + 1, size_.y - 1);
     const float* __restrict brightness = plane(row, kBrightness);
     const float* __restrict brightnessAbove = plane(above, kBrightness);
     const float* __restrict brightnessBelow = plane(below, kBrightness);
@@ -98,7 +114,7 @@ WIDER_VECTORS void EdgeSmoother::smooth(std::span<glm::u8vec4> pixels, glm::ivec
     std::memcpy(static_cast<void*>(pixels.data() + static_cast<std::size_t>(row) * width), packed,
                 width * sizeof(std::uint32_t));
     // The row two ahead is read now that it lies beyond what has been written over.
-    if (row + 2 < size.y) load(pixels, row + 2);
+    if (row + 2 < end_) load(pixels, row + 2);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/maths.h"
+#include "engine/core/workers.h"
 
 namespace wf {
 
@@ -14,26 +15,42 @@ namespace wf {
 /// runs aslant. The steeper the step in brightness, the stronger the blur.
 ///
 /// It works on pixels read back from a software rasteriser, for which one more pass over every
-/// pixel costs several times what this does.
+/// pixel costs several times what this does. Bands of rows are smoothed side by side.
 class EdgeSmoother {
  public:
+  /// With this many threads besides the caller's.
+  explicit EdgeSmoother(int threads = 3);
+
   /// Smooths `size.x` by `size.y` pixels, row after row, in place. Opacity comes out full.
   void smooth(std::span<glm::u8vec4> pixels, glm::ivec2 size);
 
  private:
-  enum Plane { kRed, kGreen, kBlue, kBrightness, kPlanes };
+  class Band {
+   public:
+    /// Reads the rows around its own, before any band writes over them.
+    void begin(std::span<const glm::u8vec4> pixels, glm::ivec2 size, int first, int end);
+    void smooth(std::span<glm::u8vec4> pixels);
 
-  /// A plane of one of the three rows at hand, with room for one pixel beyond each end.
-  float* plane(int row, Plane which);
-  /// Spreads a row into the planes, and copies its end pixels into the room beyond.
-  void load(std::span<const glm::u8vec4> pixels, int row);
+   private:
+    enum Plane { kRed, kGreen, kBlue, kBrightness, kPlanes };
 
-  int width_ = 0;
-  std::vector<float> rows_;
-  /// For each pixel of the row being smoothed: the weight of the pixels beside it, of those above
-  /// and below, what each channel comes to, and all four channels packed.
-  std::vector<float> across_, up_, result_;
-  std::vector<std::uint32_t> packed_;
+    /// A plane of one of the rows at hand, with room for one pixel beyond each end: three in turn,
+    /// and the row after the band, which the next band may already have written over.
+    float* plane(int row, Plane which);
+    /// Spreads a row into the planes, and copies its end pixels into the room beyond.
+    void load(std::span<const glm::u8vec4> pixels, int row);
+
+    glm::ivec2 size_;
+    int first_ = 0, end_ = 0;
+    std::vector<float> rows_;
+    /// For each pixel of the row being smoothed: the weight of the pixels beside it, of those
+    /// above and below, what each channel comes to, and all four channels packed.
+    std::vector<float> across_, up_, result_;
+    std::vector<std::uint32_t> packed_;
+  };
+
+  Workers workers_;
+  std::vector<Band> bands_;
 };
 
 }  // namespace wf

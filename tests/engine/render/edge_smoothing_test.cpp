@@ -68,5 +68,19 @@ TEST(EdgeSmoother, TakesPicturesDownToOnePixelWideOrHighOrNone) {
   }
 }
 
+TEST(EdgeSmoother, SmoothsTheSameInBandsSideBySideAsInOne) {
+  const glm::ivec2 size(37, 23);
+  std::vector<glm::u8vec4> alone(size.x * size.y);
+  std::uint32_t seed = 7;
+  for (glm::u8vec4& pixel : alone) {
+    seed = seed * 1664525 + 1013904223;
+    pixel = glm::u8vec4(seed >> 24, seed >> 16, seed >> 8, 255);
+  }
+  std::vector<glm::u8vec4> banded = alone;
+  EdgeSmoother(0).smooth(alone, size);
+  EdgeSmoother(5).smooth(banded, size);
+  EXPECT_EQ(banded, alone);
+}
+
 }  // namespace
 }  // namespace wf
