@@ -42,7 +42,7 @@ struct Device::Parts {
   gl::ScenePainter painter;
   std::optional<gl::Target> frame, jagged;
   const int samples = affordableSamples();
-  EdgeSmoother smoother;
+  std::optional<EdgeSmoother> smoother;  ///< Made when first needed, for it keeps threads.
   std::vector<glm::u8vec4> pixels;
 
   void drawSmoothed(const Camera& camera);
@@ -57,7 +57,8 @@ void Device::Parts::drawSmoothed(const Camera& camera) {
   // Without multisampling there is no graphics chip: the rasteriser's own pass over every pixel
   // would cost several times what smoothing the pixels read back does.
   jagged->read(pixels);
-  smoother.smooth(pixels, frame->size);
+  if (!smoother) smoother.emplace();
+  smoother->smooth(pixels, frame->size);
   frame->write(pixels);
   glBindFramebuffer(GL_FRAMEBUFFER, frame->framebuffer);
 }
