@@ -16,8 +16,6 @@ class Workers {
   Workers(const Workers&) = delete;
   Workers& operator=(const Workers&) = delete;
 
-  /// The threads besides the caller's.
-  int threads() const { return static_cast<int>(threads_.size()); }
   /// Calls `part` with each number below `parts`, in no set order and on the caller's thread as
   /// well, and returns once every call has.
   void run(int parts, std::function<void(int)> part);

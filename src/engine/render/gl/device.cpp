@@ -60,7 +60,6 @@ void Device::Parts::drawSmoothed(const Camera& camera) {
   if (!smoother) smoother.emplace();
   smoother->smooth(pixels, frame->size);
   frame->write(pixels);
-  glBindFramebuffer(GL_FRAMEBUFFER, frame->framebuffer);
 }
 
 Device::Device() : parts_(std::make_unique<Parts>()) {}
