@@ -5,32 +5,21 @@
 #include "engine/render/gl/shaders.h"
 
 namespace wf::gl {
-namespace {
-
-TexturePtr makePuff() {
-  constexpr int kSide = 32;
-  auto texture = std::make_shared<Texture>(Texture{kSide, kSide});
-  for (int i = 0; i < kSide * kSide; ++i) {
-    const float out = glm::length((Vec2(i % kSide, i / kSide) + 0.5f) * (2.f / kSide) - 1.f);
-    texture->pixels.emplace_back(255 * (1 - glm::smoothstep(0.2f, 0.97f, out)));
-  }
-  return texture;
-}
-
-}  // namespace
 
 QuadBatch::QuadBatch(Uploads& uploads, DrawStats& stats)
     : uploads_(uploads),
       stats_(stats),
-      plain_(kQuadVertex, kQuadFragment, "#define TEXTURED 0"),
-      textured_(kQuadVertex, kQuadFragment, "#define TEXTURED 1"),
-      puff_(makePuff()) {}
+      plain_(kQuadVertex, kQuadFragment, "#define TEXTURED 0\n#define SOFT 0"),
+      textured_(kQuadVertex, kQuadFragment, "#define TEXTURED 1\n#define SOFT 0"),
+      soft_(kQuadVertex, kQuadFragment, "#define TEXTURED 0\n#define SOFT 1") {}
 
 void QuadBatch::add(const View& view, const Widget& widget) {
   quads_.clear();
   widget.appendQuads(quads_);
   const glm::mat4 transform = view.transformOf(widget.object());
-  for (const Quad& quad : quads_) add(view, transform, quad, false);
+  for (const Quad& quad : quads_) {
+    add(view, transform, quad, quad.texture ? textured_ : plain_, false);
+  }
 }
 
 void QuadBatch::add(const View& view, const Speck& speck) {
@@ -39,11 +28,12 @@ void QuadBatch::add(const View& view, const Speck& speck) {
       view.orthographic ? 1 : std::max(1 - 0.4f * speck.size / glm::length(speck.position), 0.3f);
   glm::mat4 transform(view.axes * (speck.size * nearer));
   transform[3] = glm::vec4(speck.position * nearer, 1);
-  add(view, transform, {{-0.5f, -0.5f, 1, 1}, {}, speck.color, puff_},
+  add(view, transform, {{-0.5f, -0.5f, 1, 1}, {}, speck.color}, soft_,
       speck.shape == SpeckShape::kGlow);
 }
 
-void QuadBatch::add(const View& view, const glm::mat4& transform, const Quad& quad, bool glows) {
+void QuadBatch::add(const View& view, const glm::mat4& transform, const Quad& quad,
+                    const Program& program, bool glows) {
   const auto place = [&](Vec2 corner) {
     const Rect& area = quad.area;
     return Vec3(transform *
@@ -51,7 +41,9 @@ void QuadBatch::add(const View& view, const glm::mat4& transform, const Quad& qu
   };
   const float radius = glm::distance(place({0, 0}), place({1, 1})) / 2;
   if (quad.color.a <= 0 || radius == 0 || !view.sees(place({0.5f, 0.5f}), radius)) return;
-  if (runs_.empty() || runs_.back().texture != quad.texture) runs_.push_back({quad.texture});
+  if (runs_.empty() || runs_.back().program != &program || runs_.back().texture != quad.texture) {
+    runs_.push_back({&program, quad.texture});
+  }
 
   // Premultiplied light with no opacity adds to what lies behind it.
   const Color color = glm::clamp(quad.color, 0.f, 1.f);
@@ -70,11 +62,10 @@ void QuadBatch::flush(const View& view) {
   geometry_.upload(pending_, GL_STREAM_DRAW);
   glDisable(GL_CULL_FACE);
   const Program* inUse = nullptr;
-  for (std::uint32_t first = 0; const auto& [texture, end] : runs_) {
-    const Program& program = texture ? textured_ : plain_;
-    if (std::exchange(inUse, &program) != &program) {
-      program.use();
-      program.set("toClip", view.toClip);
+  for (std::uint32_t first = 0; const auto& [program, texture, end] : runs_) {
+    if (std::exchange(inUse, program) != program) {
+      program->use();
+      program->set("toClip", view.toClip);
     }
     if (texture) uploads_.bind(texture);
     geometry_.draw(std::exchange(first, end), end, stats_);

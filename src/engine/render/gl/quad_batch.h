@@ -5,7 +5,8 @@
 
 namespace wf::gl {
 
-/// Gathers flat, blended rectangles and draws each run that shares a texture in one call.
+/// Gathers flat, blended rectangles and draws each run that shares a program and a texture in one
+/// call.
 class QuadBatch {
  public:
   QuadBatch(Uploads& uploads, DrawStats& stats);
@@ -16,19 +17,21 @@ class QuadBatch {
   void flush(const View& view);
 
  private:
-  /// Neighbouring quads of one texture, up to the index `end`.
+  /// Neighbouring quads of one program and texture, up to the index `end`.
   struct Run {
+    const Program* program;
     TexturePtr texture;
     std::uint32_t end = 0;
   };
 
-  void add(const View& view, const glm::mat4& transform, const Quad& quad, bool glows);
+  void add(const View& view, const glm::mat4& transform, const Quad& quad, const Program& program,
+           bool glows);
 
   Uploads& uploads_;
   DrawStats& stats_;
   Program plain_, textured_;
+  Program soft_;  ///< For puffs, which fade from the middle out.
   Geometry geometry_;
-  TexturePtr puff_;
   Mesh pending_;
   /// Nothing is drawn before the flush, so a page of glyphs is uploaded once, not for each new one.
   std::vector<Run> runs_;

@@ -127,6 +127,9 @@ void main() {
   result = paint;
 #if TEXTURED
   result *= texture(mainTexture, texel, -0.4);  // The bias keeps lettering sharp.
+#elif SOFT
+  // Worked out, for a look-up in a picture of it would cost several times as much.
+  result *= 1.0 - smoothstep(0.2, 0.97, length(texel * 2.0 - 1.0));
 #endif
 }
 )";
