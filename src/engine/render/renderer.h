@@ -21,6 +21,8 @@ struct Quad {
   Rect uv;    ///< In fractions of the texture, from its lower left corner.
   Color color = kWhite;
   TexturePtr texture;  ///< None draws the plain colour.
+  /// Where set, the colour fades from `color` along the upper edge to this along the lower one.
+  std::optional<Color> lowerColor;
 };
 
 /// A flat, unlit, blended renderer. Widgets are drawn from far to near, then in creation order.

@@ -9,8 +9,42 @@ namespace {
 
 constexpr int kSmallScreenLines = 800;
 constexpr float kSmallestPixels = 200;  ///< Small pictures are often drawn above their own size.
+/// How far a texel may stray from a fade, in levels of 255, for the fade to stand in for it.
+constexpr float kFadeTolerance = 2;
+
+/// The middle of the picture from `start` in, as a fade, if every texel of it lies close to one.
+std::optional<Art::Fade> fadeOf(const Texture& picture, Vec2 start) {
+  const glm::ivec2 size(picture.width, picture.height);
+  // A texel more all round, for the filter blends those in at the middle's edges.
+  const glm::ivec2 low = glm::max(glm::ivec2(start * Vec2(size)) - 1, 0), high = size - low;
+  if (glm::any(glm::lessThan(high - low, glm::ivec2(2)))) return {};
+  const auto texel = [&](int x, int y) { return glm::vec4(picture.pixels[y * size.x + x]); };
+  const glm::vec4 first = texel(size.x / 2, low.y), last = texel(size.x / 2, high.y - 1);
+  // Rows count down from the top, and a row's texels lie at its middle.
+  const auto fadeAt = [&](float row) {
+    return glm::mix(first, last, (row - low.y) / static_cast<float>(high.y - 1 - low.y));
+  };
+  for (int y = low.y; y < high.y; ++y) {
+    const glm::vec4 fade = fadeAt(static_cast<float>(y));
+    for (int x = low.x; x < high.x; ++x) {
+      const glm::vec4 found = texel(x, y);
+      if (found.a == 0 ||
+          glm::any(glm::greaterThan(glm::abs(found - fade), glm::vec4(kFadeTolerance)))) {
+        return {};
+      }
+    }
+  }
+  const float rows = static_cast<float>(size.y);
+  return Art::Fade{fadeAt(rows - 0.5f) / 255.f, fadeAt(-0.5f) / 255.f};
+}
 
 }  // namespace
+
+Color Art::Fade::at(float v) const {
+  const Color premultiplied = glm::clamp(glm::mix(bottom, top, v), 0.f, 1.f);
+  if (premultiplied.a <= 0) return {};
+  return {glm::min(Vec3(premultiplied) / premultiplied.a, 1.f), premultiplied.a};
+}
 
 TexturePtr Art::texture() const {
   const float least = kSmallestPixels / std::max(size.x, size.y);
@@ -23,6 +57,8 @@ TexturePtr Art::texture() const {
     paint(painter);
     painted = picture = painter.finish();
     paintedDensity = density;
+    plainMiddle.reset();
+    if (border.x > 0 && border.y > 0) plainMiddle = fadeOf(*picture, middleStart());
   }
   return picture;
 }

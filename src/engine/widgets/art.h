@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include "engine/core/color.h"
 #include "engine/core/maths.h"
 #include "engine/render/texture.h"
 
@@ -22,7 +24,18 @@ struct Art {
   mutable std::weak_ptr<const Texture> painted;  ///< Kept alive by the sprites that show it.
   mutable float paintedDensity = 0;
 
+  /// A middle that only fades from top to bottom, premultiplied by its opacity. Drawn as a plain
+  /// colour at each end, it costs a fraction of a picture looked up for every pixel.
+  struct Fade {
+    Color bottom, top;        ///< Drawn out to the picture's lower and upper edges.
+    Color at(float v) const;  ///< At that height in the picture, as it looks, not premultiplied.
+  };
+  /// Found when painted, where both axes stretch.
+  mutable std::optional<Fade> plainMiddle;
+
   TexturePtr texture() const;
+  /// Where the middle that is stretched begins, in fractions of the picture from its edge.
+  Vec2 middleStart() const { return (margin + border) / (size + 2 * margin); }
 };
 
 using ArtPtr = std::shared_ptr<const Art>;

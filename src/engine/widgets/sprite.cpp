@@ -29,7 +29,7 @@ Vec2 borderScale(const Art& art, Vec2 size) {
 std::array<Slice, 3> slice(const Sprite& sprite, const Art& art, int axis) {
   const float size = sprite.size[axis], scale = borderScale(art, sprite.size)[axis];
   const float outer = size / 2 + art.margin * scale, inner = size / 2 - art.border[axis] * scale;
-  const float uv = (art.margin + art.border[axis]) / (art.size[axis] + 2 * art.margin);
+  const float uv = art.middleStart()[axis];
 
   const Rect& clip = sprite.clip;
   const float start = axis ? clip.y : clip.x, end = start + (axis ? clip.height : clip.width);
@@ -53,14 +53,18 @@ void Sprite::appendQuads(std::vector<Quad>& quads) const {
   shown_ = art ? art->texture() : nullptr;
   static const Art kPlain;
   const Art& layout = art ? *art : kPlain;
-  const auto columns = slice(*this, layout, 0);
-  for (const Slice& y : slice(*this, layout, 1)) {
+  const auto columns = slice(*this, layout, 0), rows = slice(*this, layout, 1);
+  for (const Slice& y : rows) {
     for (const Slice& x : columns) {
       if (x.empty() || y.empty()) continue;
-      quads.push_back({{x.from, y.from, x.to - x.from, y.to - y.from},
-                       {x.uvFrom, y.uvFrom, x.uvTo - x.uvFrom, y.uvTo - y.uvFrom},
-                       color,
-                       shown_});
+      Quad& quad = quads.emplace_back(
+          Rect{x.from, y.from, x.to - x.from, y.to - y.from},
+          Rect{x.uvFrom, y.uvFrom, x.uvTo - x.uvFrom, y.uvTo - y.uvFrom}, color, shown_);
+      if (&x == &columns[1] && &y == &rows[1] && layout.plainMiddle) {
+        quad.color = color * layout.plainMiddle->at(y.uvTo);
+        quad.lowerColor = color * layout.plainMiddle->at(y.uvFrom);
+        quad.texture = nullptr;
+      }
     }
   }
 }

@@ -60,6 +60,40 @@ TEST_F(WidgetsTest, AStretchedImageKeepsItsCornersAndFillsFromTheLeft) {
   EXPECT_TRUE(quadsOf(bar).empty());
 }
 
+TEST_F(WidgetsTest, AMiddleThatOnlyFadesIsDrawnAsPlainColour) {
+  const Color upper = rgb(0xff8000, 0.5f), lower = rgb(0x2040ff, 0.5f);
+  const auto fading = [&](Painter& p) {
+    p.fill(shape::box({}, Vec2(2), 0.3f), Paint::vertical(1, upper, -1, lower));
+  };
+  const auto spotted = [&](Painter& p) {
+    fading(p);
+    p.fill(shape::circle({}, 0.3f), kWhite);
+  };
+  const auto middleOf = [](const Sprite& sprite) { return quadsOf(sprite).at(4); };
+  const auto near = [](Color a, Color b) {
+    return glm::all(glm::lessThan(glm::abs(a - b), Color(3 / 255.f)));
+  };
+
+  auto& plain = makeObject("Plain").add<Sprite>(
+      makeArt({.size = Vec2(2), .border = Vec2(0.5f), .margin = 0.1f, .paint = fading}),
+      Vec2(4, 3));
+  plain.color = {1, 0.5f, 1, 0.8f};
+  const Quad middle = middleOf(plain);
+  EXPECT_EQ(middle.texture, nullptr);
+  ASSERT_TRUE(middle.lowerColor);
+  // The middle runs from half a unit below the art's top to half a unit above its bottom.
+  EXPECT_PRED2(near, middle.color, plain.color * glm::mix(upper, lower, 0.25f));
+  EXPECT_PRED2(near, *middle.lowerColor, plain.color * glm::mix(upper, lower, 0.75f));
+
+  plain.clip = {0, 0, 1, 0.5f};
+  EXPECT_PRED2(near, middleOf(plain).color, plain.color * glm::mix(upper, lower, 0.5f));
+
+  auto& spot = makeObject("Spot").add<Sprite>(
+      makeArt({.size = Vec2(2), .border = Vec2(0.5f), .paint = spotted}), Vec2(4, 3));
+  EXPECT_NE(middleOf(spot).texture, nullptr);
+  EXPECT_FALSE(middleOf(spot).lowerColor);
+}
+
 TEST(Utf8, BadBytesCostOnlyThemselves) {
   const std::pair<std::string_view, std::u32string_view> kCases[]{
       {"aé€😀", U"aé€😀"},

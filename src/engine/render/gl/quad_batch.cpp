@@ -40,18 +40,23 @@ void QuadBatch::add(const View& view, const glm::mat4& transform, const Quad& qu
                 glm::vec4(Vec2(area.x, area.y) + corner * Vec2(area.width, area.height), 0, 1));
   };
   const float radius = glm::distance(place({0, 0}), place({1, 1})) / 2;
-  if (quad.color.a <= 0 || radius == 0 || !view.sees(place({0.5f, 0.5f}), radius)) return;
+  const Color lower = quad.lowerColor.value_or(quad.color);
+  const bool clear = quad.color.a <= 0 && lower.a <= 0;
+  if (clear || radius == 0 || !view.sees(place({0.5f, 0.5f}), radius)) return;
   if (runs_.empty() || runs_.back().program != &program || runs_.back().texture != quad.texture) {
     runs_.push_back({&program, quad.texture});
   }
 
   // Premultiplied light with no opacity adds to what lies behind it.
-  const Color color = glm::clamp(quad.color, 0.f, 1.f);
-  const glm::u8vec4 paint = Color(Vec3(color) * color.a, glows ? 0 : color.a) * 255.f + 0.5f;
+  const auto paint = [glows](Color color) {
+    color = glm::clamp(color, 0.f, 1.f);
+    return glm::u8vec4(Color(Vec3(color) * color.a, glows ? 0 : color.a) * 255.f + 0.5f);
+  };
+  const glm::u8vec4 upper = paint(quad.color), below = paint(lower);
   const auto first = static_cast<std::uint32_t>(pending_.vertices.size());
   for (Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
     const Vec2 uv = Vec2(quad.uv.x, quad.uv.y) + corner * Vec2(quad.uv.width, quad.uv.height);
-    pending_.vertices.push_back({place(corner), {}, paint, uv});
+    pending_.vertices.push_back({place(corner), {}, corner.y > 0 ? upper : below, uv});
   }
   for (std::uint32_t corner : {0, 1, 2, 0, 2, 3}) pending_.indices.push_back(first + corner);
   runs_.back().end = static_cast<std::uint32_t>(pending_.indices.size());

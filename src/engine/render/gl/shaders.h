@@ -107,7 +107,7 @@ layout(location = 0) in vec3 position;
 layout(location = 2) in vec4 color;
 layout(location = 3) in vec2 uv;
 uniform mat4 toClip;
-flat out vec4 paint;
+out vec4 paint;
 out vec2 texel;
 
 void main() {
@@ -119,7 +119,7 @@ void main() {
 
 inline constexpr auto kQuadFragment = R"(
 uniform sampler2D mainTexture;
-flat in vec4 paint;
+in vec4 paint;
 in vec2 texel;
 out vec4 result;
 
