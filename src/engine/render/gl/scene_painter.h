@@ -40,14 +40,15 @@ class ScenePainter {
   void drawBlended(const Pass& pass);
   void drawMesh(const Pass& pass, const Placed& mesh, bool blending);
   void useMaterial(const Pass& pass, const Material& material, const glm::mat4& transform,
-                   bool shadowed);
+                   ShadowMap::Squares squares);
 
   Uploads uploads_;
   DrawStats stats_;
   SkyPainter sky_;
   ShadowMap shadows_;
   QuadBatch quads_{uploads_, stats_};
-  std::map<std::array<bool, 3>, MeshProgram> programs_;  ///< By textured, shadowed, shiny.
+  /// By textured, shadowed from the fine square, shadowed from the wide one, and shiny.
+  std::map<std::array<bool, 4>, MeshProgram> programs_;
   Geometry debrisGeometry_;
   int passCount_ = 0;
 
