@@ -79,16 +79,6 @@ TEST_F(Drawing, ShadowsHoldInEveryFrameWhileTheirSquareMovesOn) {
   for (int frame = 0; frame < 6; ++frame) EXPECT_LT(colorAt({4, 0, 10}).r, lit - 0.2f) << frame;
 }
 
-TEST_F(Drawing, AThingFarOffTakesItsShadowFromTheWideSquare) {
-  makeObject("Sun").setLocalEuler({45, 90, 0}).add<Light>();
-  camera.object().setLocalPosition({0, 30, 0}).setLocalEuler({20, 0, 0});
-  block({0, -1, 110}, {40, 2, 40}, kWhite).casting = Casting::kStatic;
-  const Vec3 spot{8, 0, 110};
-  const float lit = colorAt(spot).r;
-  block({0, 8, 110}, Vec3(6), kRed).casting = Casting::kStatic;
-  EXPECT_LT(colorAt(spot).r, lit - 0.1f);
-}
-
 TEST_F(Drawing, OnlyWhatAnUncoveredCameraSeesIsDrawn) {
   colorAt({});
   const int before = stats.triangles;

@@ -154,8 +154,7 @@ void ScenePainter::drawSolids(const Pass& pass) {
   });
   for (const Placed* mesh : visible_) drawMesh(pass, *mesh, false);
   if (debris_.indices.empty()) return;
-  const bool shadowed = pass.lighting.shadows != Shadows::kNone;
-  useMaterial(pass, {}, glm::mat4(1), {.fine = shadowed, .wide = shadowed});
+  useMaterial(pass, {}, glm::mat4(1), pass.lighting.shadows != Shadows::kNone);
   debrisGeometry_.upload(debris_, GL_STREAM_DRAW);
   debrisGeometry_.draw(0, static_cast<std::uint32_t>(debris_.indices.size()), stats_);
 }
@@ -177,30 +176,26 @@ void ScenePainter::drawBlended(const Pass& pass) {
 }
 
 void ScenePainter::drawMesh(const Pass& pass, const Placed& mesh, bool blending) {
-  // Far hills are drawn without looking for shadows that cannot reach them, and a thing wholly
-  // within one square only looks in that one.
-  const ShadowMap::Squares squares = pass.lighting.shadows != Shadows::kNone
-                                         ? shadows_.squaresFor(mesh.centre, mesh.radius, pass.view)
-                                         : ShadowMap::Squares{};
+  // Far hills are drawn without looking for shadows that cannot reach them.
+  const bool shadowed = pass.lighting.shadows != Shadows::kNone &&
+                        shadows_.reaches(mesh.centre, mesh.radius, pass.view);
   mesh.forEachSlot([&](const Material& material, std::uint32_t first, std::uint32_t end) {
     if (material.blends() != blending) return;
-    useMaterial(pass, material, mesh.transform, squares);
+    useMaterial(pass, material, mesh.transform, shadowed);
     uploads_.geometry(mesh.renderer->mesh).draw(first, end, stats_);
   });
 }
 
 void ScenePainter::useMaterial(const Pass& pass, const Material& material,
-                               const glm::mat4& transform, ShadowMap::Squares squares) {
+                               const glm::mat4& transform, bool shadowed) {
   const bool unlit = material.unlit || pass.camera.layer == Layer::kMap;
-  if (unlit) squares = {};
-  const std::array features{material.texture != nullptr, squares.fine, squares.wide,
+  const std::array features{material.texture != nullptr, !unlit && shadowed,
                             material.gloss > 0 || material.waves > 0};
   auto entry = programs_.find(features);
   if (entry == programs_.end()) {
-    const std::string defines = fmt::format(
-        "#define TEXTURED {:d}\n#define FINE_SHADOWS {:d}\n#define WIDE_SHADOWS {:d}\n"
-        "#define SHINY {:d}",
-        features[0], features[1], features[2], features[3]);
+    const std::string defines =
+        fmt::format("#define TEXTURED {:d}\n#define SHADOWED {:d}\n#define SHINY {:d}", features[0],
+                    features[1], features[2]);
     entry = programs_.try_emplace(features, defines).first;
   }
   const Program& program = entry->second.program;

@@ -52,10 +52,8 @@ void main() {
 #endif
   shaded *= paint.a;
   sunlit *= paint.a;
-#if FINE_SHADOWS
+#if SHADOWED
   nearShadow = (toNearShadow * vec4(place + normal * shadowTexels.x, 1.0)).xyz;
-#endif
-#if WIDE_SHADOWS
   farShadow = (toFarShadow * vec4(place + normal * shadowTexels.y, 1.0)).xyz;
 #endif
 #if TEXTURED
@@ -76,18 +74,11 @@ out vec4 result;
 
 void main() {
   float sun = 1.0;
-  // The two squares lie side by side in the map, so one look-up serves both. The painter picks the
-  // squares for a whole mesh by where the fine one ends and the wide one fades.
-#if FINE_SHADOWS && WIDE_SHADOWS
+#if SHADOWED
+  // The two halves of the map lie side by side, so one look-up serves both.
   bool isNear = max(abs(nearShadow.x), abs(nearShadow.y)) < 0.99;
   vec3 at = isNear ? nearShadow : farShadow;
   sun = texture(shadowMap, at * vec3(0.25, 0.5, 0.5) + vec3(isNear ? 0.25 : 0.75, 0.5, 0.5));
-#elif FINE_SHADOWS
-  sun = texture(shadowMap, nearShadow * vec3(0.25, 0.5, 0.5) + vec3(0.25, 0.5, 0.5));
-#elif WIDE_SHADOWS
-  sun = texture(shadowMap, farShadow * vec3(0.25, 0.5, 0.5) + vec3(0.75, 0.5, 0.5));
-#endif
-#if WIDE_SHADOWS
   sun = max(sun, min(max(abs(farShadow.x), abs(farShadow.y)) * 8.0 - 7.0, 1.0));
 #endif
   result = vec4(shaded.rgb + sunlit * sun, shaded.a);

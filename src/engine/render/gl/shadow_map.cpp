@@ -19,9 +19,6 @@ constexpr float kThrow = 5;
 constexpr float kLift = 1.2f;
 /// A square that moves on is drawn afresh over this many frames, unless the view has jumped.
 constexpr int kRedrawFrames = 4;
-/// Where the shaders stop looking in the fine square, and where the wide one starts to fade out.
-constexpr float kFineEdge = 0.99f;
-constexpr float kFadeStart = 0.875f;
 
 std::size_t hashStatics(std::span<const Placed> meshes) {
   std::size_t hash = 0;
@@ -36,10 +33,9 @@ std::size_t hashStatics(std::span<const Placed> meshes) {
   return hash;
 }
 
-/// How far a sphere's centre lies from the middle of a square, across it, in halves of its width.
-float across(Vec3 clipCentre) { return std::max(std::abs(clipCentre.x), std::abs(clipCentre.y)); }
-
-bool inSquare(Vec3 clipCentre, float clipRadius) { return across(clipCentre) < 1 + clipRadius; }
+bool inSquare(Vec3 clipCentre, float clipRadius) {
+  return std::max(std::abs(clipCentre.x), std::abs(clipCentre.y)) < 1 + clipRadius;
+}
 
 }  // namespace
 
@@ -175,20 +171,9 @@ void ShadowMap::bind(Shadows mode) const {
   glActiveTexture(GL_TEXTURE0 + kMainTexture);
 }
 
-ShadowMap::Squares ShadowMap::squaresFor(Vec3 centre, float radius, const View& view) const {
-  if (!near_.shown || !far_.shown) return {};
-  // As the shaders place them: lifted off the surface, the fine square ending a little short of its
-  // edge, and the wide one fading out over its outer eighth.
-  const auto place = [&](const Square& square) {
-    return std::pair(across(toClip(square, *square.shown, view) * glm::vec4(centre, 1)),
-                     (radius + square.texel() * kLift) / square.reach);
-  };
-  const auto [wide, wideRadius] = place(far_);
-  if (wide >= 1 + wideRadius) return {};
-  const auto [fine, fineRadius] = place(near_);
-  if (fine - fineRadius > kFineEdge) return {.wide = true};
-  const bool faded = wide + wideRadius > kFadeStart;
-  return {.fine = true, .wide = fine + fineRadius >= kFineEdge || faded};
+bool ShadowMap::reaches(Vec3 centre, float radius, const View& view) const {
+  return far_.shown && inSquare(toClip(far_, *far_.shown, view) * glm::vec4(centre, 1),
+                                (radius + far_.texel() * kLift) / far_.reach);
 }
 
 void ShadowMap::describeTo(const Program& program, const View& view) const {

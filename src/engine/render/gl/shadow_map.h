@@ -23,11 +23,8 @@ class ShadowMap {
   void update(const View& view, Quat sun, std::span<const Placed> meshes, Uploads& uploads,
               DrawStats& stats);
   void bind(Shadows mode) const;
-  /// The squares that a sphere, placed about the eye, has to look its shadows up in.
-  struct Squares {
-    bool fine = false, wide = false;
-  };
-  Squares squaresFor(Vec3 centre, float radius, const View& view) const;
+  /// Whether a sphere, placed about the eye, reaches into the wide square.
+  bool reaches(Vec3 centre, float radius, const View& view) const;
   /// Tells the program in use where the squares lie.
   void describeTo(const Program& program, const View& view) const;
 
