@@ -154,7 +154,7 @@ void ScenePainter::drawSolids(const Pass& pass) {
   });
   for (const Placed* mesh : visible_) drawMesh(pass, *mesh, false);
   if (debris_.indices.empty()) return;
-  useMaterial(pass, {}, glm::mat4(1), pass.lighting.shadows != Shadows::kNone);
+  useMaterial(pass, {}, glm::mat4(1), pass.lighting.shadows != Shadows::kNone, pass.lighting.foggy);
   debrisGeometry_.upload(debris_, GL_STREAM_DRAW);
   debrisGeometry_.draw(0, static_cast<std::uint32_t>(debris_.indices.size()), stats_);
 }
@@ -176,26 +176,29 @@ void ScenePainter::drawBlended(const Pass& pass) {
 }
 
 void ScenePainter::drawMesh(const Pass& pass, const Placed& mesh, bool blending) {
-  // Far hills are drawn without looking for shadows that cannot reach them.
+  // Far hills are drawn without looking for shadows that cannot reach them, and what lies short of
+  // the fog without working it out.
   const bool shadowed = pass.lighting.shadows != Shadows::kNone &&
                         shadows_.reaches(mesh.centre, mesh.radius, pass.view);
+  const bool fogged =
+      pass.lighting.foggy && glm::length(mesh.centre) + mesh.radius > pass.lighting.sky.fogStart;
   mesh.forEachSlot([&](const Material& material, std::uint32_t first, std::uint32_t end) {
     if (material.blends() != blending) return;
-    useMaterial(pass, material, mesh.transform, shadowed);
+    useMaterial(pass, material, mesh.transform, shadowed, fogged);
     uploads_.geometry(mesh.renderer->mesh).draw(first, end, stats_);
   });
 }
 
 void ScenePainter::useMaterial(const Pass& pass, const Material& material,
-                               const glm::mat4& transform, bool shadowed) {
+                               const glm::mat4& transform, bool shadowed, bool fogged) {
   const bool unlit = material.unlit || pass.camera.layer == Layer::kMap;
   const std::array features{material.texture != nullptr, !unlit && shadowed,
-                            material.gloss > 0 || material.waves > 0};
+                            material.gloss > 0 || material.waves > 0, fogged};
   auto entry = programs_.find(features);
   if (entry == programs_.end()) {
-    const std::string defines =
-        fmt::format("#define TEXTURED {:d}\n#define SHADOWED {:d}\n#define SHINY {:d}", features[0],
-                    features[1], features[2]);
+    const std::string defines = fmt::format(
+        "#define TEXTURED {:d}\n#define SHADOWED {:d}\n#define SHINY {:d}\n#define FOGGY {:d}",
+        features[0], features[1], features[2], features[3]);
     entry = programs_.try_emplace(features, defines).first;
   }
   const Program& program = entry->second.program;

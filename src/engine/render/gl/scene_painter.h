@@ -40,14 +40,14 @@ class ScenePainter {
   void drawBlended(const Pass& pass);
   void drawMesh(const Pass& pass, const Placed& mesh, bool blending);
   void useMaterial(const Pass& pass, const Material& material, const glm::mat4& transform,
-                   bool shadowed);
+                   bool shadowed, bool fogged);
 
   Uploads uploads_;
   DrawStats stats_;
   SkyPainter sky_;
   ShadowMap shadows_;
   QuadBatch quads_{uploads_, stats_};
-  std::map<std::array<bool, 3>, MeshProgram> programs_;  ///< By textured, shadowed, shiny.
+  std::map<std::array<bool, 4>, MeshProgram> programs_;  ///< By textured, shadowed, shiny, fogged.
   Geometry debrisGeometry_;
   int passCount_ = 0;
 

@@ -85,8 +85,10 @@ void main() {
 #if TEXTURED
   result *= texture(mainTexture, texel);
 #endif
+#if FOGGY
   float fog = clamp(length(place) * fogRamp.x + fogRamp.y, 0.0, 1.0);
   result.rgb = mix(result.rgb, fogColor * result.a, fog * (1.25 - 0.25 * fog));
+#endif
 }
 )";
 
