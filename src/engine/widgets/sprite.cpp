@@ -50,7 +50,10 @@ int Sprite::spriteId(std::string_view name) const {
 
 void Sprite::appendQuads(std::vector<Quad>& quads) const {
   if (color.a <= 0) return;
-  shown_ = art ? art->texture() : nullptr;
+  const auto entry = std::ranges::find(collection, art, &Entry::art);
+  const std::size_t slot = entry == collection.end() ? 0 : 1 + (entry - collection.begin());
+  if (shown_.size() <= slot) shown_.resize(slot + 1);
+  const TexturePtr& texture = shown_[slot] = art ? art->texture() : nullptr;
   static const Art kPlain;
   const Art& layout = art ? *art : kPlain;
   const auto columns = slice(*this, layout, 0), rows = slice(*this, layout, 1);
@@ -59,7 +62,7 @@ void Sprite::appendQuads(std::vector<Quad>& quads) const {
       if (x.empty() || y.empty()) continue;
       Quad& quad = quads.emplace_back(
           Rect{x.from, y.from, x.to - x.from, y.to - y.from},
-          Rect{x.uvFrom, y.uvFrom, x.uvTo - x.uvFrom, y.uvTo - y.uvFrom}, color, shown_);
+          Rect{x.uvFrom, y.uvFrom, x.uvTo - x.uvFrom, y.uvTo - y.uvFrom}, color, texture);
       if (&x == &columns[1] && &y == &rows[1] && layout.plainMiddle) {
         quad.color = color * layout.plainMiddle->at(y.uvTo);
         quad.lowerColor = color * layout.plainMiddle->at(y.uvFrom);

@@ -29,7 +29,9 @@ class Sprite : public Widget {
   void appendQuads(std::vector<Quad>& quads) const override;
 
  private:
-  mutable TexturePtr shown_;
+  /// What it has shown, kept so that a change of picture paints nothing afresh: the last picture
+  /// from outside the collection, then that of each entry of the collection.
+  mutable std::vector<TexturePtr> shown_;
 };
 
 /// Shows the pictures of its object's sprite collection in turn, over and over.

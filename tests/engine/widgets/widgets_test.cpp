@@ -43,6 +43,19 @@ TEST_F(WidgetsTest, ArtIsPaintedOnceAndOnlyWhenDrawn) {
   EXPECT_EQ(paintings, 1);
   EXPECT_EQ(texture->pixels[10 * 40 + 20], glm::u8vec4(128, 0, 0, 128));
   EXPECT_EQ(texture->pixels[30 * 40 + 20], glm::u8vec4(0));
+
+  // As a held button swaps its pictures: each is painted once, however often it comes back.
+  int heldPaintings = 0;
+  const ArtPtr held = makeArt({.pixelsPerUnit = 40, .paint = [&](Painter&) { ++heldPaintings; }});
+  sprite.collection = {{"up", sprite.art}, {"down", held}};
+  for (int press = 0; press < 3; ++press) {
+    for (int id : {1, 0}) {
+      sprite.setSprite(id);
+      quadsOf(sprite);
+    }
+  }
+  EXPECT_EQ(paintings, 1);
+  EXPECT_EQ(heldPaintings, 1);
 }
 
 TEST_F(WidgetsTest, AStretchedImageKeepsItsCornersAndFillsFromTheLeft) {
