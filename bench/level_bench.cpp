@@ -16,7 +16,6 @@ namespace wf {
 namespace {
 
 constexpr float kPlaySeconds = 20;
-constexpr int kDrawEvery = 6;
 
 double wallMs() {
   const auto now = std::chrono::steady_clock::now().time_since_epoch();
@@ -51,7 +50,6 @@ void Level(benchmark::State& state, const DriveOptions& level) {
   driver.beforeFrame = [&] { wallBegan = wallMs(), processorBegan = processorMs(); };
   driver.afterFrame = [&] {
     simulation.push_back(wallMs() - wallBegan);
-    if (simulation.size() % kDrawEvery != 0) return;
     const DrawStats drawn = driver.host().draw();
     frame.push_back(wallMs() - wallBegan);
     processor.push_back(processorMs() - processorBegan);
