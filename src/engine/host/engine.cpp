@@ -1,5 +1,7 @@
 #include "engine/host/engine.h"
 
+#include <cstdlib>
+
 #include "engine/core/random.h"
 #include "engine/host/pointer_events.h"
 #include "engine/input/input.h"
@@ -23,16 +25,31 @@ void advanceTime(float realSeconds) {
   time.now += time.delta;
 }
 
+/// The engine in use. A library may call exit() in the middle of a frame, and the services' own
+/// destructors would then run in no set order: the world could outlive the physics under it.
+const Engine* running = nullptr;
+
+void endEverything() {
+  world().clear();
+  resetServices();
+}
+
+void endRunning() {
+  if (running) endEverything();
+}
+
 }  // namespace
 
 Engine::Engine(std::uint32_t seed) {
   resetServices();
   rng() = Random(seed);
+  [[maybe_unused]] static const int kOnExit = std::atexit(endRunning);
+  running = this;
 }
 
 Engine::~Engine() {
-  world().clear();
-  resetServices();
+  running = nullptr;
+  endEverything();
 }
 
 void Engine::frame(float realSeconds) {

@@ -259,5 +259,22 @@ TEST(PhysicsDeterminism, APileFallsTheSameWayTwice) {
   EXPECT_EQ(tumble(), tumble());
 }
 
+// A library may end the process from inside a frame, as the display's does when its server goes.
+TEST(PhysicsExit, AnExitFromInsideAFrameEndsTheRunCleanly) {
+  EXPECT_EXIT(
+      {
+        Engine engine;
+        for (int i = 0; i < 20; ++i) {
+          Object& object = makeObject("crate", {i % 5, 1 + i / 5, 0});
+          object.add<BoxCollider>();
+          object.add<RigidBody>();
+        }
+        makeObject("ground", {0, -1, 0}).add<BoxCollider>(Vec3(100, 2, 100));
+        for (int i = 0; i < 10; ++i) engine.frame(kFrame);
+        std::exit(3);
+      },
+      testing::ExitedWithCode(3), "");
+}
+
 }  // namespace
 }  // namespace wf
