@@ -3,6 +3,7 @@
 #include "engine/host/engine.h"
 #include "engine/physics/physics.h"
 #include "engine/render/edge_smoothing.h"
+#include "engine/render/enlarging.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 
@@ -34,9 +35,8 @@ void BusyFrame(benchmark::State& state) {
 }
 BENCHMARK(BusyFrame)->Unit(benchmark::kMillisecond);
 
-/// Smoothing a whole picture at 1280x720, which a frame drawn without a graphics chip waits for.
-void SmoothEdges(benchmark::State& state) {
-  const glm::ivec2 size(1280, 720);
+/// A picture with stripes aslant, which a frame drawn without a graphics chip is read back as.
+std::vector<glm::u8vec4> stripes(glm::ivec2 size) {
   std::vector<glm::u8vec4> picture(static_cast<std::size_t>(size.x) * size.y);
   for (int y = 0; y < size.y; ++y) {
     for (int x = 0; x < size.x; ++x) {
@@ -44,13 +44,35 @@ void SmoothEdges(benchmark::State& state) {
           glm::u8vec4((x + 2 * y) % 97 < 40 ? 230 : 20, y % 256, x % 256, 255);
     }
   }
-  EdgeSmoother smoother;
+  return picture;
+}
+
+/// Smoothing a whole picture at 1280x720, which a frame drawn without a graphics chip waits for.
+void SmoothEdges(benchmark::State& state) {
+  const glm::ivec2 size(1280, 720);
+  std::vector<glm::u8vec4> picture = stripes(size);
+  Workers workers(3);
+  EdgeSmoother smoother(workers);
   for (auto _ : state) {
     smoother.smooth(picture, size);
     benchmark::DoNotOptimize(picture.data());
   }
 }
 BENCHMARK(SmoothEdges)->Unit(benchmark::kMillisecond);
+
+/// Enlarging the world, drawn at 960x540, to 1280x720.
+void EnlargeWorld(benchmark::State& state) {
+  const glm::ivec2 small(960, 540), large(1280, 720);
+  const std::vector<glm::u8vec4> picture = stripes(small);
+  std::vector<glm::u8vec4> enlarged(static_cast<std::size_t>(large.x) * large.y);
+  Workers workers(3);
+  Enlarger enlarger(workers);
+  for (auto _ : state) {
+    enlarger.enlarge(picture, small, enlarged, large);
+    benchmark::DoNotOptimize(enlarged.data());
+  }
+}
+BENCHMARK(EnlargeWorld)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace wf

@@ -19,6 +19,8 @@ class Workers {
   /// Calls `part` with each number below `parts`, in no set order and on the caller's thread as
   /// well, and returns once every call has.
   void run(int parts, std::function<void(int)> part);
+  /// Besides the caller's.
+  int threads() const { return static_cast<int>(threads_.size()); }
 
  private:
   void work();

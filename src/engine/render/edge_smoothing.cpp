@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/core/wider_vectors.h"
+
 namespace wf {
 namespace {
 
@@ -17,14 +19,7 @@ constexpr int kSteepest = static_cast<int>(0.6f / kGain);
 
 }  // namespace
 
-// The wider vector instructions, where the processor has them, halve the time.
-#if defined(__x86_64__)
-#define WIDER_VECTORS [[gnu::target_clones("avx2", "default")]]
-#else
-#define WIDER_VECTORS
-#endif
-
-EdgeSmoother::EdgeSmoother(int threads) : workers_(threads), bands_(threads + 1) {}
+EdgeSmoother::EdgeSmoother(Workers& workers) : workers_(workers), bands_(workers.threads() + 1) {}
 
 void EdgeSmoother::smooth(std::span<glm::u8vec4> pixels, glm::ivec2 size) {
   if (size.x <= 0 || size.y <= 0) return;

@@ -18,8 +18,8 @@ namespace wf {
 /// pixel costs several times what this does. Bands of rows are smoothed side by side.
 class EdgeSmoother {
  public:
-  /// With this many threads besides the caller's.
-  explicit EdgeSmoother(int threads = 3);
+  /// With a band for each of the workers' threads and the caller's.
+  explicit EdgeSmoother(Workers& workers);
 
   /// Smooths `size.x` by `size.y` pixels, row after row, in place. Opacity comes out full.
   void smooth(std::span<glm::u8vec4> pixels, glm::ivec2 size);
@@ -49,7 +49,7 @@ class EdgeSmoother {
     std::vector<std::uint32_t> packed_;
   };
 
-  Workers workers_;
+  Workers& workers_;
   std::vector<Band> bands_;
 };
 

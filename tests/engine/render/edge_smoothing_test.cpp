@@ -26,7 +26,8 @@ TEST(EdgeSmoother, SoftensStairsButLeavesFlatPartsAndStraightEdgesAsTheyWere) {
       {"..##", "..##", "..##"},
       {"....", "####", "####"},
   };
-  EdgeSmoother smoother;
+  Workers workers(3);
+  EdgeSmoother smoother(workers);
   for (const Picture& original : kept) {
     Picture picture = original;
     smoother.smooth(picture.pixels, picture.size);
@@ -54,7 +55,8 @@ TEST(EdgeSmoother, SoftensStairsButLeavesFlatPartsAndStraightEdgesAsTheyWere) {
 
 // A picture one pixel wide or high has only the pixel itself beyond its sides.
 TEST(EdgeSmoother, TakesPicturesDownToOnePixelWideOrHighOrNone) {
-  EdgeSmoother smoother;
+  Workers workers(3);
+  EdgeSmoother smoother(workers);
   for (const glm::ivec2& size :
        {glm::ivec2(1, 1), glm::ivec2(1, 5), glm::ivec2(6, 1), glm::ivec2(0, 0)}) {
     std::vector<glm::u8vec4> pixels(size.x * size.y);
@@ -77,8 +79,9 @@ TEST(EdgeSmoother, SmoothsTheSameInBandsSideBySideAsInOne) {
     pixel = glm::u8vec4(seed >> 24, seed >> 16, seed >> 8, 255);
   }
   std::vector<glm::u8vec4> banded = alone;
-  EdgeSmoother(0).smooth(alone, size);
-  EdgeSmoother(5).smooth(banded, size);
+  Workers none(0), five(5);
+  EdgeSmoother(none).smooth(alone, size);
+  EdgeSmoother(five).smooth(banded, size);
   EXPECT_EQ(banded, alone);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/display.h"
 #include "engine/render/edge_smoothing.h"
+#include "engine/render/enlarging.h"
 #include "engine/render/gl/scene_painter.h"
 
 namespace wf {
@@ -30,36 +31,58 @@ std::vector<const Camera*> uncoveredCameras() {
   return cameras;
 }
 
-const gl::Target& fitted(std::optional<gl::Target>& target, int samples = 0,
-                         const gl::Target* lender = nullptr) {
-  if (!target || target->size != display().size) target.emplace(display().size, samples, lender);
+/// Without a graphics chip the world is drawn at this part of the screen's width and height, and
+/// enlarged on the processor: that costs a small part of what it spares.
+constexpr float kSoftwareScale = 0.75f;
+
+const gl::Target& fitted(std::optional<gl::Target>& target, glm::ivec2 size = display().size,
+                         int samples = 0) {
+  if (!target || target->size != size) target.emplace(size, samples);
   return *target;
 }
+
+/// What is done on the processor to a world drawn without a graphics chip.
+struct ReadBack {
+  Workers workers{3};
+  EdgeSmoother smoother{workers};
+  Enlarger enlarger{workers};
+  std::vector<glm::u8vec4> drawn, enlarged;
+};
 
 }  // namespace
 
 struct Device::Parts {
   gl::ScenePainter painter;
-  std::optional<gl::Target> frame, jagged;
+  std::optional<gl::Target> frame, world;
   const int samples = affordableSamples();
-  std::optional<EdgeSmoother> smoother;  ///< Made when first needed, for it keeps threads.
-  std::vector<glm::u8vec4> pixels;
+  std::optional<ReadBack> readBack;  ///< Made when first needed, for it keeps threads.
 
-  void drawSmoothed(const Camera& camera);
+  void drawWorld(const Camera& camera, bool smooth);
+  void drawWorldSmall(const Camera& camera, bool smooth);
 };
 
-void Device::Parts::drawSmoothed(const Camera& camera) {
-  painter.draw(camera, fitted(jagged, samples, samples > 0 ? nullptr : &*frame));
-  if (samples > 0) {
-    gl::copyPixels(jagged->framebuffer, frame->framebuffer, {}, frame->size, GL_COLOR_BUFFER_BIT);
-    return;
+void Device::Parts::drawWorld(const Camera& camera, bool smooth) {
+  if (samples > 0 && !smooth) {
+    painter.draw(camera, *frame);
+  } else if (samples > 0) {
+    painter.draw(camera, fitted(world, frame->size, samples));
+    gl::copyPixels(world->framebuffer, frame->framebuffer, {}, frame->size, GL_COLOR_BUFFER_BIT);
+  } else {
+    drawWorldSmall(camera, smooth);
   }
-  // Without multisampling there is no graphics chip: the rasteriser's own pass over every pixel
-  // would cost several times what smoothing the pixels read back does.
-  jagged->read(pixels);
-  if (!smoother) smoother.emplace();
-  smoother->smooth(pixels, frame->size);
-  frame->write(pixels);
+}
+
+void Device::Parts::drawWorldSmall(const Camera& camera, bool smooth) {
+  // Without a graphics chip, the rasteriser's own pass over every pixel would cost several times
+  // what smoothing the pixels read back does.
+  const glm::ivec2 size(glm::max(glm::round(Vec2(frame->size) * kSoftwareScale), Vec2(1)));
+  painter.draw(camera, fitted(world, size));
+  if (!readBack) readBack.emplace();
+  world->read(readBack->drawn);
+  if (smooth) readBack->smoother.smooth(readBack->drawn, size);
+  readBack->enlarged.resize(static_cast<std::size_t>(frame->size.x) * frame->size.y);
+  readBack->enlarger.enlarge(readBack->drawn, size, readBack->enlarged, frame->size);
+  frame->write(readBack->enlarged);
 }
 
 Device::Device() : parts_(std::make_unique<Parts>()) {}
@@ -76,8 +99,8 @@ DrawStats Device::draw() {
     glClear(GL_COLOR_BUFFER_BIT);
   }
   for (const Camera* camera : cameras) {
-    if (smoothsEdges && fillsScreen(camera)) {
-      parts_->drawSmoothed(*camera);
+    if (fillsScreen(camera)) {
+      parts_->drawWorld(*camera, smoothsEdges);
     } else {
       parts_->painter.draw(*camera, frame);
     }

@@ -70,7 +70,7 @@ void coverViewport(DrawStats& stats) {
   ++stats.drawCalls;
 }
 
-Target::Target(glm::ivec2 size, int samples, const Target* lender) : size(size) {
+Target::Target(glm::ivec2 size, int samples) : size(size) {
   const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
@@ -85,11 +85,7 @@ Target::Target(glm::ivec2 size, int samples, const Target* lender) : size(size) 
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture, 0);
   }
-  if (lender) {
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, lender->depth_);
-  } else {
-    attach(depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
-  }
+  attach(depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     throw std::runtime_error(fmt::format("cannot draw at {}x{}", size.x, size.y));
   }

@@ -39,8 +39,7 @@ void coverViewport(DrawStats& stats);
 /// Colour and depth to draw into.
 class Target {
  public:
-  /// Given a `lender` of the same size and samples, it uses that one's depth buffer.
-  Target(glm::ivec2 size, int samples, const Target* lender);
+  Target(glm::ivec2 size, int samples);
 
   /// Its colour, row after row from the bottom. It must not be multisampled.
   void read(std::vector<glm::u8vec4>& pixels) const;

@@ -1,0 +1,88 @@
+#include "engine/render/enlarging.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "engine/core/wider_vectors.h"
+
+namespace wf {
+namespace {
+
+// Red and blue, then green and opacity, are blended two at a time within one word.
+constexpr std::uint32_t kEven = 0x00ff00ff;
+
+std::uint32_t blend(std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
+  const std::uint32_t keep = 256 - weight;
+  const std::uint32_t even = ((a & kEven) * keep + (b & kEven) * weight) >> 8 & kEven;
+  const std::uint32_t odd = ((a >> 8 & kEven) * keep + (b >> 8 & kEven) * weight) & ~kEven;
+  return even | odd;
+}
+
+}  // namespace
+
+void Enlarger::Taps::fit(int from, int to) {
+  before.resize(to), after.resize(to), weight.resize(to);
+  const float step = static_cast<float>(from) / to;
+  for (int i = 0; i < to; ++i) {
+    // Pixel centres meet pixel centres, as they do in a texture's look-up.
+    const float at = std::clamp((i + 0.5f) * step - 0.5f, 0.f, from - 1.f);
+    before[i] = static_cast<int>(at);
+    after[i] = std::min(before[i] + 1, from - 1);
+    weight[i] = static_cast<std::uint32_t>((at - before[i]) * 256 + 0.5f);
+  }
+}
+
+namespace {
+
+// Loops simple enough to run on vectors.
+
+/// Blends each byte of one row with the one below it, all with the same weight.
+WIDER_VECTORS void blendDown(const std::uint8_t* __restrict above,
+                             const std::uint8_t* __restrict below, std::uint8_t* __restrict out,
+                             int bytes, int weight) {
+  const int keep = 256 - weight;
+  for (int i = 0; i < bytes; ++i) {
+    out[i] = static_cast<std::uint8_t>((above[i] * keep + below[i] * weight) >> 8);
+  }
+}
+
+/// Blends the pixels of a row with those beside them, each pair with its own weight.
+WIDER_VECTORS void blendAcross(const std::uint32_t* __restrict row, const int* __restrict before,
+                               const int* __restrict after, const std::uint32_t* __restrict weight,
+                               std::uint8_t* __restrict out, int width) {
+  for (int x = 0; x < width; ++x) {
+    const std::uint32_t pixel = blend(row[before[x]], row[after[x]], weight[x]);
+    std::memcpy(out + 4 * x, &pixel, 4);
+  }
+}
+
+}  // namespace
+
+void Enlarger::enlarge(std::span<const glm::u8vec4> from, glm::ivec2 fromSize,
+                       std::span<glm::u8vec4> to, glm::ivec2 toSize) {
+  if (fromSize != fromSize_ || toSize != toSize_) {
+    fromSize_ = fromSize, toSize_ = toSize;
+    columns_.fit(fromSize.x, toSize.x);
+    rows_.fit(fromSize.y, toSize.y);
+  }
+  const int bands = std::min(workers_.threads() + 1, toSize.y);
+  between_.resize(bands);
+  const auto bytes = [](auto* pixels) { return reinterpret_cast<const std::uint8_t*>(pixels); };
+  workers_.run(bands, [&](int band) {
+    std::vector<std::uint32_t>& between = between_[band];
+    between.resize(fromSize.x);
+    const glm::u8vec4* rows = from.data();
+    for (int y = toSize.y * band / bands; y < toSize.y * (band + 1) / bands; ++y) {
+      blendDown(bytes(rows + std::size_t(rows_.before[y]) * fromSize.x),
+                bytes(rows + std::size_t(rows_.after[y]) * fromSize.x),
+                reinterpret_cast<std::uint8_t*>(between.data()), 4 * fromSize.x,
+                static_cast<int>(rows_.weight[y]));
+      blendAcross(between.data(), columns_.before.data(), columns_.after.data(),
+                  columns_.weight.data(),
+                  reinterpret_cast<std::uint8_t*>(to.data() + std::size_t(y) * toSize.x), toSize.x);
+    }
+  });
+}
+
+}  // namespace wf

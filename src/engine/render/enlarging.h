@@ -1,0 +1,40 @@
+// Enlarging a picture drawn smaller than the screen, on the processor.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/maths.h"
+#include "engine/core/workers.h"
+
+namespace wf {
+
+/// Enlarges pictures by blending the four nearest pixels of the smaller one, as a texture's
+/// linear filter would. Bands of rows are enlarged side by side.
+class Enlarger {
+ public:
+  explicit Enlarger(Workers& workers) : workers_(workers) {}
+
+  /// Fills `to`, of `toSize`, from `from`, of `fromSize`; either may be the larger. Neither may be
+  /// empty.
+  void enlarge(std::span<const glm::u8vec4> from, glm::ivec2 fromSize, std::span<glm::u8vec4> to,
+               glm::ivec2 toSize);
+
+ private:
+  /// Where each row or column of the larger picture falls in the smaller one: the nearest line
+  /// before it, the one after, and the weight of that one in 256ths.
+  struct Taps {
+    void fit(int from, int to);
+    std::vector<int> before, after;
+    std::vector<std::uint32_t> weight;
+  };
+
+  Workers& workers_;
+  glm::ivec2 fromSize_{}, toSize_{};
+  Taps columns_, rows_;
+  /// For each band, a row of the smaller picture blended between the two rows around it.
+  std::vector<std::vector<std::uint32_t>> between_;
+};
+
+}  // namespace wf
