@@ -141,10 +141,13 @@ class CashMachineTest : public ErrandTest {
         driver->press("pincode", key == '0' ? atmcard::kZeroKey : key - '0');
     }
   }
-  void logIn(int level) {
-    walkUp(level);
+  void signIn() {
     insertCard();
     type("1230=");
+  }
+  void logIn(int level) {
+    walkUp(level);
+    signIn();
     driver->press("current");
   }
   static std::vector<int> shown(const Refs<Object>& objects) {
@@ -206,6 +209,43 @@ TEST_F(CashMachineTest, OnlyTheAskedAmountPaysAndItPaysOnce) {
   EXPECT_FALSE(isTweening(*paying->card1));
   EXPECT_EQ(game().arrowcount, 1);
   EXPECT_TRUE(game().b_IsTimeEnable);
+}
+
+TEST_F(CashMachineTest, OkTakesAnAmountOnlyOnceAScreenHasAskedForIt) {
+  struct Case {
+    const char* where;
+    int level;
+    std::vector<const char*> buttons;  ///< Pressed after the PIN.
+    const char* keys;
+    std::vector<int> notes;  ///< Paid; none where nothing is taken.
+  };
+  const Case cases[] = {
+      {"account screen", 6, {}, "0=", {}},
+      {"menu", 6, {"current"}, "0=", {}},
+      {"withdrawal, wrong amount", 6, {"current", "cashwithdraw"}, "300=", {}},
+      {"withdrawal, asked amount", 6, {"current", "cashwithdraw"}, "200=", {1}},
+      {"account, next visit", 6, {"current", "cashwithdraw", "cancle"}, "200=", {}},
+      {"fast cash before an option", 5, {"current", "fastcash"}, "0=", {}},
+      {"fast cash before an option", 11, {"current", "fastcash"}, "0=", {}},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(fmt::format("{} on level {}", row.where, row.level));
+    walkUp(row.level);
+    signIn();
+    for (const std::string_view button : row.buttons) {
+      driver->press(button);
+      // The card comes back, and goes in again for a new start.
+      if (button == "cancle") {
+        driver->wait(3.5f);
+        signIn();
+      }
+    }
+    type(row.keys);
+    EXPECT_EQ(machine().invalid1->active(), row.notes.empty());
+    driver->wait(4);
+    EXPECT_EQ(game().amountcompare, !row.notes.empty());
+    EXPECT_THAT(shown(machine().cash), testing::ElementsAreArray(row.notes));
+  }
 }
 
 TEST_F(CashMachineTest, FastCashTakesOneOptionAndNamesItAfterAWrongOne) {

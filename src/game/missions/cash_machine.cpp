@@ -35,8 +35,6 @@ int fastOption() { return withdrawalWith(&Withdrawal::level, game().i_CurrentLev
 
 bool atPinStep() { return game().atmcardenter && !game().pincodeaccept; }
 
-std::string askFor(int amount) { return fmt::format("Enter This Amount ${}", amount); }
-
 }  // namespace
 
 int atmcard::amountOf(int level) { return withdrawalWith(&Withdrawal::level, level).amount; }
@@ -108,7 +106,8 @@ void atmcard::clear() {
 void atmcard::ok() {
   if (atPinStep()) return checkPin();
   if (!game().pincodeaccept || game().amountcompare) return;
-  if (enteredAmount == std::to_string(rntex)) return accept(kAmountScreen);
+  // Before a screen asks for an amount there is none to match, whatever `rntex` holds.
+  if (asking && enteredAmount == std::to_string(rntex)) return accept(kAmountScreen);
   flash(invalid1, 1, &atmcard::wait1);
   setEntered("");
 }
@@ -139,7 +138,7 @@ void atmcard::cashwithdraw() {
   logDebug("kk");
   if (const int amount = amountOf(game().i_CurrentLevel)) rntex = amount;
   logDebug("{}", rntex);
-  showtext->setText(askFor(rntex));
+  askForAmount(*showtext);
   turnPage(kMenuScreen, kAmountScreen);
 }
 
@@ -147,7 +146,7 @@ void atmcard::fixamount(int option) {
   if (option >= 1 && option <= kOptions) moneytag = option;
   if (fastOption() != 0) {
     rntex = amountOf(game().i_CurrentLevel);
-    amounttext1->setText(askFor(rntex));
+    askForAmount(*amounttext1);
     if (moneytag == fastOption()) return accept(kFastCashScreen);
     teximag->setActive(true);
   }
@@ -196,6 +195,7 @@ void atmcard::tovik2() { scaleTo(*card, {.x = 0.75f, .y = 0.75f, .time = 0.5f});
 
 void atmcard::tovik() {
   game().atmcardenter = game().pincodeaccept = false;
+  asking = false;
   clearPin();
   showCardInReader(false);
   setControlsShown(
@@ -208,6 +208,11 @@ void atmcard::tovik() {
 void atmcard::clearPin() {
   game().pincode = 0;
   for (Ref<Object> star : stars) star->setActive(false);
+}
+
+void atmcard::askForAmount(Text& line) {
+  line.setText(fmt::format("Enter This Amount ${}", rntex));
+  asking = true;
 }
 
 void atmcard::setEntered(std::string digits) {

@@ -90,6 +90,7 @@ class atmcard : public Component {
  private:
   void checkPin();
   void clearPin();
+  void askForAmount(Text& line);
   void setEntered(std::string digits);
   void accept(Screen from);
   void turnPage(Screen from, Screen to);
@@ -98,6 +99,7 @@ class atmcard : public Component {
   void slide(Object& thing, float y, float seconds, std::string then);
 
   std::string enteredAmount;
+  bool asking = false;  ///< A screen has named the amount to type since the card went in.
 };
 
 }  // namespace wf
