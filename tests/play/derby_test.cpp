@@ -25,6 +25,24 @@ TEST_P(DerbyLevel, TheBotWins) {
 }
 INSTANTIATE_TEST_SUITE_P(All, DerbyLevel, levelsUpTo(derby::kLevels));
 
+TEST(DerbyBriefing, CountsEachDuelsRivalsAsAPersonWould) {
+  const std::string both = "Ram both rivals until they are wrecks.",
+                    three = "Ram all 3 rivals until they are wrecks.",
+                    four = "Ram all 4 rivals until they are wrecks.";
+  const std::pair<int, std::string> goals[] = {{1, "Ram your rival until it is a wreck."},
+                                               {2, both},
+                                               {4, both},
+                                               {5, three},
+                                               {7, three},
+                                               {8, four},
+                                               {10, four},
+                                               {12, "Ram all 5 rivals until they are wrecks."}};
+  for (const auto& [level, goal] : goals) {
+    ASSERT_TRUE(duelOf(level)) << level;
+    EXPECT_EQ(derby::duelGoal(duelOf(level)->rivals), goal) << level;
+  }
+}
+
 class DerbyTest : public PlayTest {
  protected:
   static Object& player() { return namedObject("Player"); }

@@ -138,14 +138,18 @@ Object& addWinnersPointer(Object& player) {
 
 }  // namespace
 
+std::string duelGoal(int rivals) {
+  if (rivals == 1) return "Ram your rival until it is a wreck.";
+  const std::string which = rivals == 2 ? "both" : fmt::format("all {}", rivals);
+  return fmt::format("Ram {} rivals until they are wrecks.", which);
+}
+
 void buildDuel(int level) {
   const Duel& duel = *duelOf(level);
-  const GameplayKit kit = buildGameplayKit(
-      {.goal = duel.rivals == 1
-                   ? "Ram your rival until it is a wreck."
-                   : fmt::format("Ram all {} rivals until they are wrecks.", duel.rivals),
-       .howToPlay = kHowToRam,
-       .gameOver = "They battered you. Patch the car up and go on?"});
+  const GameplayKit kit =
+      buildGameplayKit({.goal = duelGoal(duel.rivals),
+                        .howToPlay = kHowToRam,
+                        .gameOver = "They battered you. Patch the car up and go on?"});
   const DrivingRig rig = buildDrivingRig(kit, {.mapReach = 40});
   rig.camera.zoom = 1.2f;
   kit.controller.skyboxes.assign(kEnvironments, skyOf(level));
