@@ -116,6 +116,8 @@ class Window : public Host {
     surface_.device().draw();
     surface_.device().copyToSurface();
     SDL_GL_SwapWindow(surface_.window());
+    // Launch times are measured up to this line.
+    if (!std::exchange(shownOnce_, true)) logDebug("the first frame is on the screen");
   }
 
   float pace() override {
@@ -169,6 +171,7 @@ class Window : public Host {
   Surface surface_;
   std::optional<glm::ivec2> size_;  ///< As asked for; none to fit the screen.
   bool framed_ = false;             ///< Placed again within the window manager's frame.
+  bool shownOnce_ = false;
   Clock::time_point frameBegan_ = Clock::now(), due_ = frameBegan_;
   std::optional<bool> verticalSync_;
   int lateFrames_ = 0;
