@@ -17,15 +17,14 @@ namespace {
 
 struct Options {
   std::string data = userDataFolder("windfall");
-  std::string size = "1280x720";
+  std::string size;  ///< Empty: as large as the screen allows, up to 1280x720.
   bool verbose = false;
 };
 
 void play(const Options& options) {
   Engine engine(std::random_device{}());
   service<Log>().verbose = options.verbose;
-  display().size = *parseDisplaySize(options.size);
-  const std::unique_ptr<Host> window = openWindow("Windfall");
+  const std::unique_ptr<Host> window = openWindow("Windfall", parseDisplaySize(options.size));
   preferences().open(options.data);
   speaker().open();
   links().reachDesktop = webProbe().reachNetwork = true;
@@ -49,9 +48,11 @@ int main(int argc, char** argv) {
   command.add_option("--data", options.data, "Where progress and settings are kept")
       ->type_name("DIR")
       ->capture_default_str();
-  command.add_option("--size", options.size, "The size of the window")
+  command
+      .add_option("--size", options.size,
+                  "The size of the window; by default the largest 16:9 that the screen holds, up "
+                  "to 1280x720")
       ->type_name("WxH")
-      ->capture_default_str()
       ->check([](const std::string& text) {
         return wf::parseDisplaySize(text) ? "" : "expected a size such as 1280x720";
       });

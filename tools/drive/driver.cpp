@@ -33,7 +33,7 @@ void chooseLevel(const DriveOptions& options) {
 Driver::Driver(const DriveOptions& options) : engine_(options.seed) {
   service<Log>().verbose = options.verbose;
   display().size = options.size;
-  host_ = options.window ? openWindow("Windfall") : openHeadless();
+  host_ = options.window ? openWindow("Windfall", options.size) : openHeadless();
   if (!options.data.empty()) preferences().open(options.data);
 
   world().sceneBuilder = buildScene;

@@ -81,7 +81,7 @@ class Monkey {
   void strikeAKey() {
     const Key key = anyOf(kKeys);
     if (key != Key::kEscape || random_.chance(0.3f))
-      input().post(KeyEvent{key, !input().held(key)});
+      input().post(KeyEvent{key, !input().down(key)});
   }
 
   /// With one finger or two at once, and without waiting for what the press brings.

@@ -3,12 +3,12 @@
 #include "content/art/driving_icons.h"
 #include "content/art/town.h"
 #include "content/sound/sounds.h"
+#include "engine/input/key_binding.h"
 #include "engine/input/touch_area.h"
 #include "engine/motion/animation.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
-#include "game/ui/key_binding.h"
 #include "game/vehicles/cockpit.h"
 #include "game/vehicles/vehicle.h"
 

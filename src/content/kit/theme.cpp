@@ -1,10 +1,10 @@
 #include "content/kit/theme.h"
 
 #include "content/sound/sounds.h"
+#include "engine/input/key_binding.h"
 #include "engine/input/touch_area.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
-#include "game/ui/key_binding.h"
 
 namespace wf::ui {
 namespace {

@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/host/pointer_events.h"
 #include "engine/input/input.h"
+#include "engine/input/key_binding.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/world.h"
@@ -57,6 +58,7 @@ void Engine::frame(float realSeconds) {
   advanceTime(realSeconds);
   input().beginFrame();
   scene.wakeNewComponents();
+  KeyBinding::takeKeys();
   runPhysics();
   service<PointerEvents>().send();
   scene.runStarts();

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <fstream>
@@ -48,6 +49,17 @@ std::filesystem::path userDataFolder(std::string_view application) {
   if (data && *data == '/') return std::filesystem::path(data) / application;
   const char* home = std::getenv("HOME");
   return std::filesystem::path(home ? home : ".") / ".local/share" / application;
+}
+
+ScreenArea placeWindow(ScreenArea usable, std::optional<glm::ivec2> size) {
+  constexpr glm::ivec2 kLargest{1280, 720};
+  constexpr int kNarrowest = 16;
+  if (!size) {
+    const int width = std::max(
+        std::min({kLargest.x, usable.size.x, usable.size.y * kLargest.x / kLargest.y}), kNarrowest);
+    size = glm::ivec2(width, width * kLargest.y / kLargest.x);
+  }
+  return {usable.position + glm::max((usable.size - *size) / 2, 0), *size};
 }
 
 std::optional<glm::ivec2> parseDisplaySize(std::string_view text) {

@@ -37,8 +37,17 @@ class Host {
   DrawStats screenshot(const std::filesystem::path& file);
 };
 
-/// A resizable window of the display's size.
-std::unique_ptr<Host> openWindow(const char* title);
+/// A rectangle of the screen, in pixels from its top left.
+struct ScreenArea {
+  glm::ivec2 position{0}, size{0};
+};
+
+/// A resizable window, placed on the screen's usable area by `placeWindow`.
+std::unique_ptr<Host> openWindow(const char* title, std::optional<glm::ivec2> size = {});
+/// Where a window opens in the usable area of a screen: at the size asked for, or else at the
+/// largest 16:9 that the area holds, up to 1280x720. It is centred, and a window larger than the
+/// area keeps its top left, and with it the title bar, on the screen.
+ScreenArea placeWindow(ScreenArea usable, std::optional<glm::ivec2> size = {});
 /// A stand-in that needs no screen and never waits. It touches graphics only once asked to draw.
 std::unique_ptr<Host> openHeadless();
 

@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::string_view kOffscreenDriver = "offscreen";
 
-SDL_Window* createWindow(const char* title) {
+SDL_Window* createWindow(const char* title, std::optional<glm::ivec2> size) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -20,11 +20,20 @@ SDL_Window* createWindow(const char* title) {
   }
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // The device draws into buffers of its own.
   if (!title) return SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-  return SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, display().size.x,
-                          display().size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+  const ScreenArea place = placeWindow(usableArea(), size);
+  SDL_Window* window = SDL_CreateWindow(title, place.position.x, place.position.y, place.size.x,
+                                        place.size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+  display().size = place.size;
+  return window;
 }
 
 }  // namespace
+
+ScreenArea usableArea() {
+  SDL_Rect area;
+  if (SDL_GetDisplayUsableBounds(0, &area) != 0) return {{0, 0}, {1280, 720}};
+  return {{area.x, area.y}, {area.w, area.h}};
+}
 
 Surface::Video::Video(bool onScreen) {
   if (!onScreen) {
@@ -49,9 +58,9 @@ Surface::Video::Video(bool onScreen) {
 
 Surface::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
-Surface::Surface(const char* title)
+Surface::Surface(const char* title, std::optional<glm::ivec2> size)
     : video_(title != nullptr),
-      window_(createWindow(title), SDL_DestroyWindow),
+      window_(createWindow(title, size), SDL_DestroyWindow),
       context_(window_ ? SDL_GL_CreateContext(window_.get()) : nullptr, SDL_GL_DeleteContext) {
   if (!context_) throw HostError(fmt::format("OpenGL ES 3 is not available ({})", SDL_GetError()));
   device_.emplace();

@@ -92,7 +92,7 @@ void handle(const SDL_Event& event) {
 
 class Window : public Host {
  public:
-  explicit Window(const char* title) : surface_(title) {
+  Window(const char* title, std::optional<glm::ivec2> size) : surface_(title, size), size_(size) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // Or each finger would also be the mouse.
     SDL_SetWindowMinimumSize(surface_.window(), std::min(display().size.x, 320),
                              std::min(display().size.y, 180));
@@ -102,6 +102,7 @@ class Window : public Host {
     SDL_Event event;
     while (SDL_PollEvent(&event)) handle(event);
     if (minimised()) waitUntilRestored();
+    if (!framed_) fitFrame();
     Display& screen = display();
     SDL_GL_GetDrawableSize(surface_.window(), &screen.size.x, &screen.size.y);
     screen.size = glm::max(screen.size, 1);
@@ -115,6 +116,8 @@ class Window : public Host {
     surface_.device().draw();
     surface_.device().copyToSurface();
     SDL_GL_SwapWindow(surface_.window());
+    // Launch times are measured up to this line.
+    if (!std::exchange(shownOnce_, true)) logDebug("the first frame is on the screen");
   }
 
   float pace() override {
@@ -134,6 +137,21 @@ class Window : public Host {
  private:
   bool minimised() const { return SDL_GetWindowFlags(surface_.window()) & SDL_WINDOW_MINIMIZED; }
 
+  /// The window manager frames the window a moment after it opens. Then it is placed again, so
+  /// that its frame fits on the screen too.
+  void fitFrame() {
+    glm::ivec2 topLeft{0}, bottomRight{0};
+    SDL_GetWindowBordersSize(surface_.window(), &topLeft.y, &topLeft.x, &bottomRight.y,
+                             &bottomRight.x);
+    framed_ = topLeft != glm::ivec2(0) || bottomRight != glm::ivec2(0);
+    if (!framed_) return;
+    const ScreenArea usable = usableArea();
+    const ScreenArea place =
+        placeWindow({usable.position + topLeft, usable.size - topLeft - bottomRight}, size_);
+    SDL_SetWindowSize(surface_.window(), place.size.x, place.size.y);
+    SDL_SetWindowPosition(surface_.window(), place.position.x, place.position.y);
+  }
+
   void waitUntilRestored() {
     speaker().suspend(true);
     SDL_Event event;
@@ -151,6 +169,9 @@ class Window : public Host {
   }
 
   Surface surface_;
+  std::optional<glm::ivec2> size_;  ///< As asked for; none to fit the screen.
+  bool framed_ = false;             ///< Placed again within the window manager's frame.
+  bool shownOnce_ = false;
   Clock::time_point frameBegan_ = Clock::now(), due_ = frameBegan_;
   std::optional<bool> verticalSync_;
   int lateFrames_ = 0;
@@ -158,6 +179,8 @@ class Window : public Host {
 
 }  // namespace
 
-std::unique_ptr<Host> openWindow(const char* title) { return std::make_unique<Window>(title); }
+std::unique_ptr<Host> openWindow(const char* title, std::optional<glm::ivec2> size) {
+  return std::make_unique<Window>(title, size);
+}
 
 }  // namespace wf

@@ -54,6 +54,7 @@ bool Input::apply(const KeyEvent& event) {
   if (changed_[key]) return false;
   held_[key] = event.down;
   changed_[key] = true;
+  if (!event.down) spent_.reset(key);  // The next press is nobody's yet.
   return true;
 }
 

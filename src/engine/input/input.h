@@ -64,8 +64,17 @@ class Input {
   std::span<const Touch> touches() const { return touches_; }
   const Touch* touch(int finger) const;  ///< Null when that finger is not on the screen.
 
-  bool held(Key key) const { return held_[static_cast<int>(key)]; }
-  bool pressed(Key key) const { return held(key) && changed_[static_cast<int>(key)]; }
+  /// A key that is down, unless its press has been spent on a control.
+  bool held(Key key) const { return down(key) && !spent_[index(key)]; }
+  /// A key that went down in this frame, unless its press has been spent on a control.
+  bool pressed(Key key) const { return held(key) && changed_[index(key)]; }
+  /// A key that is down, spent or not: for the controls that keys work.
+  bool down(Key key) const { return held_[index(key)]; }
+  bool wentDown(Key key) const { return down(key) && changed_[index(key)]; }
+  /// Gives the present press of a key to the control that took it: until the key is let go,
+  /// `held` and `pressed` do not see it. So the key that closes a full-screen ad does nothing
+  /// more to the scene below, as a phone's Back key would not.
+  void spend(Key key) { spent_[index(key)] = down(key); }
   const std::string& typedText() const { return text_; }
   /// Where the mouse is, and how far it moved and scrolled in this frame.
   const MouseEvent& mouse() const { return mouse_; }
@@ -81,10 +90,11 @@ class Input {
   bool apply(const KeyEvent& event);
   bool apply(const TextEvent& event);
   bool apply(const MouseEvent& event);
+  static int index(Key key) { return static_cast<int>(key); }
 
   std::deque<InputEvent> queue_;
   std::vector<Touch> touches_;
-  std::bitset<static_cast<int>(Key::kCount)> held_, changed_;
+  std::bitset<static_cast<int>(Key::kCount)> held_, changed_, spent_;
   std::string text_;
   MouseEvent mouse_;
 };

@@ -25,6 +25,22 @@ TEST_F(Inputs, ATapWithinOneFrameIsSpreadOverTwo) {
   EXPECT_FALSE(input().held(Key::kSpace));
 }
 
+TEST_F(Inputs, ASpentPressIsHiddenUntilTheKeyIsLetGo) {
+  input().post(KeyEvent{Key::kEscape, true});
+  runFrames();
+  input().spend(Key::kEscape);
+  EXPECT_FALSE(input().held(Key::kEscape) || input().pressed(Key::kEscape));
+  EXPECT_TRUE(input().wentDown(Key::kEscape));
+  runFrames();
+  EXPECT_TRUE(input().down(Key::kEscape));
+  EXPECT_FALSE(input().held(Key::kEscape));
+
+  input().post(KeyEvent{Key::kEscape, false});
+  input().post(KeyEvent{Key::kEscape, true});
+  runFrames(2);
+  EXPECT_TRUE(input().held(Key::kEscape)) << "the next press is nobody's yet";
+}
+
 TEST_F(Inputs, TheNearestAreaTakesTheFinger) {
   Camera& camera = makeObject("camera", {0, 0, -50}).add<Camera>();
   camera.layer = Layer::kInterface;

@@ -1,6 +1,7 @@
 // The main menu and archery's selection screens, by touch.
 #include <climits>
 
+#include "drive/commands.h"
 #include "engine/audio/audio_source.h"
 #include "engine/motion/particle_system.h"
 #include "engine/services/links.h"
@@ -17,6 +18,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 using testing::UnorderedElementsAre;
 
 class FrontEndTest : public PlayTest {
@@ -95,6 +97,29 @@ TEST_F(FrontEndTest, TheMenuArmsLateAndTheQuitPanelOpensOncePerEscape) {
   EXPECT_FALSE(display().quitRequested);
   tap("quit_Yes");
   EXPECT_TRUE(display().quitRequested);
+}
+
+TEST_F(FrontEndTest, TheKeyThatClosesAFullScreenAdIsSpentOnIt) {
+  const auto strikeEscape = [this] {
+    answer(*driver, "key escape down");
+    answer(*driver, "key escape up");
+    driver->wait(1);
+  };
+  play("archery", 1);
+  tap("PauseBtnUp");
+  ASSERT_TRUE(interstitialShowing());
+  strikeEscape();
+  EXPECT_FALSE(interstitialShowing());
+  EXPECT_THAT(dialogsOnScreen(), ElementsAre("PauseDialog"));
+
+  tap("MenuBtnUp");
+  driver->waitUntil([] { return world().sceneIndex() == kMenuScene; });
+  ASSERT_TRUE(interstitialShowing());
+  strikeEscape();
+  EXPECT_FALSE(interstitialShowing());
+  EXPECT_THAT(handlersInReach(), Not(Contains("quit_Yes")));
+  strikeEscape();
+  EXPECT_THAT(handlersInReach(), Contains("quit_Yes"));
 }
 
 TEST_F(FrontEndTest, TheWayToALevelFitsEveryScreenAndLeadsBack) {

@@ -1,7 +1,7 @@
 #include "game/ui/sprite_button.h"
 
+#include "engine/input/key_binding.h"
 #include "engine/input/touch_area.h"
-#include "game/ui/key_binding.h"
 #include "support/interface_test.h"
 
 namespace wf {

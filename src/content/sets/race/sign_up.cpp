@@ -4,10 +4,10 @@
 #include "content/sets/mission_set.h"
 #include "content/sets/race/race.h"
 #include "content/sets/race/tracks.h"
+#include "engine/input/key_binding.h"
 #include "engine/scene/world.h"
 #include "game/frontend/name_entry.h"
 #include "game/state/game_manager.h"
-#include "game/ui/key_binding.h"
 
 namespace wf::race {
 namespace {

@@ -1,8 +1,8 @@
 #include "content/sets/sea/bridge.h"
 
 #include "content/sets/sea/vessels.h"
+#include "engine/input/key_binding.h"
 #include "engine/input/touch_area.h"
-#include "game/ui/key_binding.h"
 #include "game/vehicles/cockpit.h"
 #include "game/vehicles/ship_controls.h"
 

@@ -1,4 +1,4 @@
-#include "game/ui/key_binding.h"
+#include "engine/input/key_binding.h"
 
 #include "engine/core/display.h"
 #include "engine/input/touch_area.h"
@@ -6,15 +6,26 @@
 
 namespace wf {
 
-void KeyBinding::onFrame() {
-  const auto held = [](Key key) { return input().held(key); };
-  const auto pressed = [](Key key) { return input().pressed(key); };
+void KeyBinding::takeKeys() {
+  for (KeyBinding* binding : all()) binding->guarded([binding] { binding->takeOrLetGo(); });
+}
+
+void KeyBinding::onDisable() {
+  Listed::onDisable();
+  release();
+}
+
+void KeyBinding::takeOrLetGo() {
+  const auto down = [](Key key) { return input().down(key); };
+  const auto wentDown = [](Key key) { return input().wentDown(key); };
   // Letting go of a control that has been hidden leaves the key free to take it when it is back.
-  if (std::ranges::none_of(keys, held) || (heldAt_ && !reaches(*heldAt_))) {
+  if (std::ranges::none_of(keys, down) || (heldAt_ && !reaches(*heldAt_))) {
     release();
-  } else if (!heldAt_ && (takesHeldKeys || std::ranges::any_of(keys, pressed))) {
+  } else if (!heldAt_ && (takesHeldKeys || std::ranges::any_of(keys, wentDown))) {
     press();
   }
+  if (!heldAt_) return;
+  for (const Key key : keys) input().spend(key);
 }
 
 bool KeyBinding::reaches(Vec2 pixel) const {
