@@ -2,6 +2,7 @@
 #include "engine/motion/animation.h"
 #include "engine/motion/bow.h"
 #include "engine/physics/physics.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/services/preferences.h"
 #include "engine/widgets/image.h"
@@ -52,6 +53,43 @@ TEST_P(ArcheryLevel, HasItsTargetsInPlainViewAndIsWonByTouch) {
   expectBotWins();
 }
 INSTANTIATE_TEST_SUITE_P(All, ArcheryLevel, levelsUpTo(kLastTimedLevel));
+
+/// The share of the picture that the archer takes: what changes when he is not drawn.
+float archerShare(Host& host) {
+  const Refs<MeshRenderer> parts = namedObject("Player").findBelow<MeshRenderer>();
+  host.draw();
+  const Texture seen = host.picture();
+  for (Ref<MeshRenderer> part : parts) part->setEnabled(false);
+  host.draw();
+  const Texture unseen = host.picture();
+  for (Ref<MeshRenderer> part : parts) part->setEnabled(true);
+  int changed = 0;
+  for (std::size_t pixel = 0; pixel < seen.pixels.size(); ++pixel) {
+    const glm::ivec3 step = glm::ivec3(seen.pixels[pixel]) - glm::ivec3(unseen.pixels[pixel]);
+    changed += std::abs(step.r) + std::abs(step.g) + std::abs(step.b) > 24;
+  }
+  return static_cast<float>(changed) / seen.pixels.size();
+}
+
+using ArcheryView = LevelTest;
+
+// Over the shoulder while the bow is drawn, and behind the arrow from the moment it leaves, the
+// archer keeps to a corner of the view. A level of each land, with stands near and far.
+TEST_P(ArcheryView, KeepsTheArcherInACornerFromTheDrawToTheLanding) {
+  play("archery", GetParam());
+  float most = 0;
+  driver->afterFrame = [&] {
+    if (bow().bend() > 0 || bow().arrowInFlight())
+      most = std::max(most, archerShare(driver->host()));
+  };
+  for (int shot = 0; shot < 2; ++shot) {
+    driver->shoot("Pineapple");
+    driver->waitUntil([] { return !bow().arrowInFlight(); });
+  }
+  EXPECT_GT(most, 0.02f);  // He is in view, at the draw.
+  EXPECT_LT(most, 1 / 6.f);
+}
+INSTANTIATE_TEST_SUITE_P(Some, ArcheryView, testing::Values(6, 9, 19, 23));
 
 class Endless : public PlayTest, public testing::WithParamInterface<std::tuple<Mode, int>> {};
 

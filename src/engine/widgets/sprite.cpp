@@ -30,6 +30,11 @@ std::array<Slice, 3> slice(const Sprite& sprite, const Art& art, int axis) {
   const float size = sprite.size[axis], scale = borderScale(art, sprite.size)[axis];
   const float outer = size / 2 + art.margin * scale, inner = size / 2 - art.border[axis] * scale;
   const float uv = art.middleStart()[axis];
+  // A middle shown smaller than it was painted takes only as much of the picture as it shows, from
+  // the centre. Squeezed whole into it, the picture would be looked up in a much smaller level, and
+  // that blur would streak the edges round the middle across the gaps beside it.
+  const float painted = (art.size[axis] + 2 * art.margin) * scale;
+  const float middle = painted > 0 ? std::min(0.5f - uv, inner / painted) : 0;
 
   const Rect& clip = sprite.clip;
   const float start = axis ? clip.y : clip.x, end = start + (axis ? clip.height : clip.width);
@@ -37,7 +42,7 @@ std::array<Slice, 3> slice(const Sprite& sprite, const Art& art, int axis) {
   const float low = start <= 0 ? -outer : (start - 0.5f) * size;
   const float high = end >= 1 ? outer : (end - 0.5f) * size;
   return {Slice{-outer, -inner, 0, uv}.within(low, high),
-          Slice{-inner, inner, uv, 1 - uv}.within(low, high),
+          Slice{-inner, inner, 0.5f - middle, 0.5f + middle}.within(low, high),
           Slice{inner, outer, 1 - uv, 1}.within(low, high)};
 }
 

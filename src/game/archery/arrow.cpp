@@ -21,8 +21,18 @@ Handlers Arrow::handlers() const {
 
 void Arrow::onRelease() {
   showCrosshair(false);
-  object().findChild(kCamera)->setActive(true);
+  release_ = object().position();
   gameTime().scale = kSlowMotion;
+}
+
+void Arrow::onFrame() {
+  // The ride trails the tip, so until the arrow has flown that far its camera would sit inside
+  // the archer; the bow's own view holds until then.
+  if (!release_ || !flying()) return;
+  Object& seat = *object().findChild(kCamera);
+  if (glm::distance(object().position(), *release_) < -seat.localPosition().z) return;
+  seat.setActive(true);
+  release_.reset();
 }
 
 void Arrow::endFlight(bool expired) {
@@ -33,6 +43,9 @@ void Arrow::endFlight(bool expired) {
   wait();
 }
 
-void Arrow::wait() { object().findChild(kCamera)->setActive(false); }
+void Arrow::wait() {
+  release_.reset();
+  object().findChild(kCamera)->setActive(false);
+}
 
 }  // namespace wf

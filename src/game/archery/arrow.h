@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/motion/projectile.h"
 
 namespace wf {
@@ -9,6 +11,7 @@ class Arrow : public Projectile {
  public:
   Handlers handlers() const override;
   void onRelease() override;
+  void onFrame() override;
   void onImpact() override { endFlight(false); }
   void onExpiry() override { endFlight(true); }
 
@@ -16,6 +19,8 @@ class Arrow : public Projectile {
 
  private:
   void endFlight(bool expired);
+
+  std::optional<Vec3> release_;  ///< Where the tip left the string, until the ride begins.
 };
 
 }  // namespace wf

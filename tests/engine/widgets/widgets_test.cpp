@@ -73,6 +73,24 @@ TEST_F(WidgetsTest, AStretchedImageKeepsItsCornersAndFillsFromTheLeft) {
   EXPECT_TRUE(quadsOf(bar).empty());
 }
 
+TEST_F(WidgetsTest, AMiddleShownSmallerThanPaintedKeepsTheDensityOfItsBorders) {
+  // A key of a keypad: most of it is border, and its middle is a sliver.
+  const ArtPtr key = makeArt(
+      {.size = Vec2(1.4f), .border = Vec2(0.42f), .margin = 0.2f, .paint = [](Painter&) {}});
+  const auto density = [](const Quad& quad) { return quad.uv.width / quad.area.width; };
+  for (const float width : {0.9f, 1.4f, 3.f}) {
+    SCOPED_TRACE(width);
+    const std::vector<Quad> quads = quadsOf(makeObject("Key").add<Sprite>(key, Vec2(width, 1)));
+    const Quad &corner = quads.at(0), &edge = quads.at(1);
+    EXPECT_NEAR(edge.uv.x + edge.uv.width / 2, 0.5f, 1e-5f);
+    // Stretched, the middle may take fewer of the picture's pixels to each of its own, never more.
+    EXPECT_LE(density(edge), density(corner) * 1.0001f);
+    if (width <= 1.4f) {
+      EXPECT_NEAR(density(edge), density(corner), 1e-4f);
+    }
+  }
+}
+
 TEST_F(WidgetsTest, AMiddleThatOnlyFadesIsDrawnAsPlainColour) {
   const Color upper = rgb(0xff8000, 0.5f), lower = rgb(0x2040ff, 0.5f);
   const auto fading = [&](Painter& p) {
