@@ -29,7 +29,10 @@ void lightseffect::onStart() { run(Blink()); }
 Routine lightseffect::Blink() {
   for (;;) {
     co_await afterSeconds(1);
-    lig->setEnabled(!lig->enabled());
+    if (!lig) co_return;  // Without its lamp the light has nothing left to do.
+    const bool lit = !lig->active();
+    lig->setActive(lit);
+    if (lig1) lig1->setActive(!lit);
   }
 }
 

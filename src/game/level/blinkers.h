@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/render/sky.h"
 #include "engine/scene/object.h"
 
 namespace wf {
@@ -20,10 +19,11 @@ class BlinkEffect : public Component {
   bool blinking = false;
 };
 
-/// Switches a light off and on, a second each.
+/// Flashes a warning light: its two lamps take turns, a second each, for the life of the scene.
 class lightseffect : public Component {
  public:
-  Ref<Light> lig;
+  Ref<Object> lig;   ///< The lamp that is lit first. It is shown and hidden in turn.
+  Ref<Object> lig1;  ///< Lit while `lig` is dark; may be left empty for a single lamp.
 
   void onStart() override;
 

@@ -8,10 +8,11 @@
 
 namespace wf {
 
+// Each lane mover's lane is public, so that a scene can stand its vehicle where the run begins.
 // clang-format off
-struct carsmove1 : LaneMover { carsmove1() : LaneMover({"Car_6", 460.5f, 15}) {} };
-struct carmove2  : LaneMover { carmove2()  : LaneMover({"Car_7", 210, 25}) {} };
-struct CYCLEMOVE : LaneMover { CYCLEMOVE() : LaneMover({"Model_Truck", 208, 90}) {} };
+struct carsmove1 : LaneMover { static constexpr Lane kLane{"Car_6", 460.5f, 15};    carsmove1() : LaneMover(kLane) {} };
+struct carmove2  : LaneMover { static constexpr Lane kLane{"Car_7", 210, 25};       carmove2()  : LaneMover(kLane) {} };
+struct CYCLEMOVE : LaneMover { static constexpr Lane kLane{"Model_Truck", 208, 90}; CYCLEMOVE() : LaneMover(kLane) {} };
 
 struct cartrye  : TweenLoop { cartrye()  : TweenLoop(rotateTo, spin(kAxisX, -1080, 300, Space::kWorld)) {} };
 struct MOVETRYE : TweenLoop { MOVETRYE() : TweenLoop(rotateTo, spin(kAxisX, -1080, 35, Space::kWorld)) {} };

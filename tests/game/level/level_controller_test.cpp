@@ -324,5 +324,25 @@ TEST_F(Level, ABlinkRunsOneMoreCycleAfterItIsDisabled) {
   EXPECT_EQ(seen, "G-G-G----");
 }
 
+TEST_F(Level, AWarningLightLightsItsLampsInTurnAndGoesOutQuietlyWithoutThem) {
+  launch({.level = 1});
+  Object& post = makeObject("Post");
+  auto& light = post.add<lightseffect>();
+  light.lig = post.addChild("Left");
+  light.lig1 = post.addChild("Right").setActive(false);
+  std::string seen;
+  driver->wait(0.5f);
+  for (int second = 0; second < 4; ++second, driver->wait(1)) {
+    seen += light.lig->active() ? 'L' : '-';
+    seen += light.lig1->active() ? "R " : "- ";
+  }
+  EXPECT_EQ(seen, "L- -R L- -R ");
+  // The second lamp is left as it was, and nothing is logged.
+  const bool lit = light.lig1->active();
+  light.lig->destroy();
+  driver->wait(3);
+  EXPECT_EQ(light.lig1->active(), lit);
+}
+
 }  // namespace
 }  // namespace wf

@@ -7,8 +7,10 @@
 #include "content/kit/streets.h"
 #include "content/sets/cargo/machine_models.h"
 #include "content/sets/cargo/site_models.h"
+#include "content/sets/cargo/street_traffic.h"
 #include "engine/motion/path_follower.h"
 #include "engine/physics/collider.h"
+#include "game/level/blinkers.h"
 
 namespace wf::cargo {
 namespace {
@@ -61,8 +63,23 @@ void addHaulRoads(Object& root) {
   addToMap(root, map.build());
 }
 
+/// Warning lamps on the posts of the gate, which flash in turn.
+void addGateLamps(Object& root, art::Scenery& scenery, float gate) {
+  auto& flashing = root.addChild("GateLamps").add<lightseffect>();
+  for (const float side : {-1.f, 1.f}) {
+    const Vec3 foot(side * gate, 0, -kFence.y - 0.35f);
+    scenery.place(gatePost(), foot);
+    Object& lamp =
+        addModel(flashing.object(), "GateLamp", gateLamp(), foot + kUp * kGateLampHeight);
+    lamp.get<MeshRenderer>().casting = Casting::kNone;
+    (side < 0 ? flashing.lig : flashing.lig1) = lamp;
+  }
+  flashing.lig1->setActive(false);
+}
+
 void addFence(Object& root, art::Scenery& scenery) {
   constexpr float kGate = 6;
+  addGateLamps(root, scenery, kGate + 0.4f);
   scenery.line(hoarding(kHoarding), kHoardingLength,
                {{-kGate, -kFence.y},
                 -kFence,
@@ -70,7 +87,7 @@ void addFence(Object& root, art::Scenery& scenery) {
                 kFence,
                 {kFence.x, -kFence.y},
                 {kGate, -kFence.y}});
-  scenery.line(hoarding(kSignal), kHoardingLength, {{kGate, -kFence.y}, {-kGate, -kFence.y}});
+  scenery.place(gateBoom(2 * kGate + 0.8f), {0, 0, -kFence.y - 0.35f});
   for (const float side : {-1.f, 1.f}) {
     root.addChild("Fence").add<BoxCollider>(Vec3(2, 4.8f, 2 * kFence.y),
                                             kRight * side * (kFence.x + 1));
@@ -236,6 +253,7 @@ void addCity(Object& root, art::Scenery& scenery) {
   for (const Vec3& point : street.points()) round.waypoints.push_back({point + kUp * 0.1f});
   round.speed = 9;
   round.loop = Loop::kRepeat;
+  addStreetTraffic(root, street, kStreet, round.object());
 }
 
 void addWorkers(Object& root) {

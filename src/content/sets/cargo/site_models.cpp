@@ -186,6 +186,33 @@ MeshPtr workLight() {
   return b.build();
 }
 
+MeshPtr gatePost() {
+  MeshBuilder b;
+  b.block({}, {0.5f, 0.2f, 0.5f}, kConcrete);
+  b.cylinder({}, kUp * (kGateLampHeight - 0.3f), 0.09f, kSignal, 6);
+  b.frustum(kUp * (kGateLampHeight - 0.42f), kUp * (kGateLampHeight - 0.18f), 0.26f, 0.34f, kSteel,
+            8);
+  b.ball(kUp * kGateLampHeight, 0.34f, rgb(0x6b2a12));
+  return b.build();
+}
+
+MeshPtr gateBoom(float width) {
+  constexpr int kStripes = 11;
+  const float stripe = width / kStripes;
+  MeshBuilder b;
+  for (int i = 0; i < kStripes; ++i) {
+    b.box({(i + 0.5f) * stripe - width / 2, 1.1f, 0}, {stripe, 0.16f, 0.12f},
+          i % 2 ? kWhite : art::kScarlet);
+  }
+  return b.build();
+}
+
+MeshPtr gateLamp() {
+  MeshBuilder b;
+  b.ball({}, 0.38f, glowing(rgb(0xff9a2e)));
+  return b.build();
+}
+
 MeshPtr cementPlant() {
   MeshBuilder b;
   for (const float x : {-6.f, -2.f}) {

@@ -38,6 +38,12 @@ MeshPtr siteCabin(Color color);
 MeshPtr freightBox(Color color);
 MeshPtr toilet(Color color);
 MeshPtr workLight();
+/// A striped bar across a gate of that width, along x, which lets the street be seen.
+MeshPtr gateBoom(float width);
+/// A post with a dark lamp on top, at kGateLampHeight, and the lamp's lit glass to go over it.
+MeshPtr gatePost();
+MeshPtr gateLamp();
+inline constexpr float kGateLampHeight = 3.6f;
 MeshPtr cementPlant();  ///< 16 × 6.
 inline constexpr Vec2 kTowerSize{24, 12};
 /// A concrete frame in scaffolding, whose lower floors already have their walls.

@@ -1,0 +1,14 @@
+// The traffic on the street round the site, beyond the hoarding, where no machine of the site goes.
+#pragma once
+
+#include "engine/motion/polyline.h"
+#include "engine/scene/object.h"
+
+namespace wf::cargo {
+
+/// Two cars and a slow truck keep to their lanes on three sides of the street, while a pickup
+/// follows the mixer truck round its middle. `street` is a rectangle of that half size, and
+/// `leader` drives round it.
+void addStreetTraffic(Object& root, const Polyline& street, Vec2 half, Object& leader);
+
+}  // namespace wf::cargo
