@@ -38,16 +38,23 @@ void addFruitRing(Stage& stage) {
 void circlingCameras(Stage& stage) {
   addFruitRing(stage);
   Object& centre = addModel(stage.yard, "Centre", art::pineapple(), {0, 1.5f, 0}).setLocalScale(4);
-  const auto circler = [&](std::string_view name, float radius) -> Object& {
-    Object& pointer =
-        addModel(stage.yard, name, block({0.5f, 0.5f, 1.2f}, ui::kBlue), {0, 1.5f, -radius});
+  // Each goes round at the same rate, a third of a turn from the others, so their names never meet.
+  const auto circler = [&](std::string_view name, float radius, float heading) -> Object& {
+    Object& pointer = addModel(stage.yard, name, block({0.5f, 0.5f, 1.2f}, ui::kBlue),
+                               centre.position() - headingVector(heading) * radius);
+    pointer.lookAt(centre.position());
     caption(pointer, name, kUp);
     return pointer;
   };
-  auto& first = circler("lookat", 3).add<lookat>();
-  auto& second = circler("camermove", 5).add<camermove>();
-  first.speed = second.speed = 1.5f;
-  first.target = second.traget = circler("camermovementt", 7).add<camermovementt>().target = centre;
+  constexpr float kSpeed = 1.5f, kRadius = 5;
+  auto& first = circler("lookat", kRadius, 0).add<lookat>();
+  auto& second = circler("camermove", kRadius, 120).add<camermove>();
+  first.speed = second.speed = kSpeed;
+  // The third keeps a speed of its own.
+  constexpr float kOwnSpeed = 2.5f;
+  first.target = second.traget =
+      circler("camermovementt", kRadius * kOwnSpeed / kSpeed, 240).add<camermovementt>().target =
+          centre;
 
   Object& rig = makeObject("Drifting rig", {0, 7, -19}).setEuler({15, 0, 0});
   rig.add<CameraShake>();

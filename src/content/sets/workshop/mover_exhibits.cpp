@@ -3,12 +3,12 @@
 #include "content/art/fruit.h"
 #include "content/art/people.h"
 #include "content/art/props.h"
+#include "content/kit/traffic.h"
 #include "content/sets/workshop/exhibits.h"
 #include "engine/render/mesh_builder.h"
 #include "game/scenery/chains.h"
 #include "game/scenery/glue.h"
 #include "game/scenery/one_shot_movers.h"
-#include "game/vehicles/traffic.h"
 
 namespace wf::workshop {
 namespace {
@@ -48,10 +48,21 @@ void lineUp(Object& parent, std::span<const Mover> movers, const MeshPtr& mesh) 
   }
 }
 
-Object& car(Object& parent, std::string_view name, const VehicleModel& model, Vec3 at) {
-  Object& body = addModel(parent, name, art::parked(model), at);
-  caption(body, name, {0, model.size.y + 1, 0}).size = 0.9f;
+/// Names a vehicle above its roof.
+Object& captioned(Object& body, const VehicleModel& model) {
+  caption(body, body.name(), {0, model.size.y + 1, 0}).size = 0.9f;
   return body;
+}
+
+Object& car(Object& parent, std::string_view name, const VehicleModel& model, Vec3 at) {
+  return captioned(addModel(parent, name, art::parked(model), at), model);
+}
+
+/// A named vehicle on its lane, which runs along x at that z.
+template <class Mover>
+void laneCar(Object& parent, float z, float fromX, float toX, const VehicleModel& model,
+             const WheelSpinner& wheels) {
+  captioned(addLaneTraffic<Mover>(parent, {fromX, 0, z}, {toX, 0, z}, model, wheels), model);
 }
 
 }  // namespace
@@ -121,26 +132,23 @@ void oneShotMoves(Stage& stage) {
 }
 
 void traffic(Stage& stage) {
-  // Each lane is placed so that the end of its run passes through the yard.
-  Object& road = stage.yard.addChild("Road", {0, 0, 9}).setLocalEuler({0, 90, 0});
-  addModel(road, "Asphalt", block({11, 0.06f, 300}, rgb(0x5b606b)));
-  car(road.addChild("Lane", {-3.5f, 0, -420}), "Car_6", art::sportsCar(ui::kRed), {0, 0, 380});
-  car(road.addChild("Lane", {0, 0, -170}), "Car_7", art::hatchback(ui::kBlue), {0, 0, 140});
-  car(road.addChild("Lane", {3.5f, 0, -180}), "Model_Truck", art::flatbedTruck(ui::kGold),
-      {0, 0, 160});
-  road.add<carsmove1>();
-  road.add<carmove2>();
-  road.add<CYCLEMOVE>();
+  // Seen from high enough that a lane, with the names above it, lies below the ground of the
+  // next one out, the truck's slow one furthest out: so nothing meets, whoever passes whom.
+  stage.view({0, 18, -12}, {0, 0, 9.5f});
+  addModel(stage.yard, "Asphalt", block({90, 0.06f, 15}, rgb(0x5b606b)), {0, 0, 8.75f});
+  laneCar<carsmove1>(stage.yard, 3.5f, -40, 40, art::sportsCar(ui::kRed), kCartrye);
+  laneCar<carmove2>(stage.yard, 8.5f, -35, 35, art::hatchback(ui::kBlue), kMovetrye);
+  laneCar<CYCLEMOVE>(stage.yard, 14, -20, 20, art::flatbedTruck(ui::kGold), kTyreRotation);
 
   const MeshPtr wheel = art::roadWheel(1, 0.6f);
-  specimen(stage.yard, "cartrye", wheel, {-8, 1, -2}).setLocalEuler({0, 60, 0}).add<cartrye>();
-  specimen(stage.yard, "MOVETRYE", wheel, {-4, 1, -2}).setLocalEuler({0, 60, 0}).add<MOVETRYE>();
-  specimen(stage.yard, "TyreRotation", wheel, {0, 1, -2})
+  specimen(stage.yard, "cartrye", wheel, {-8, 1, -0.5f}).setLocalEuler({0, 60, 0}).add<cartrye>();
+  specimen(stage.yard, "MOVETRYE", wheel, {-4, 1, -0.5f}).setLocalEuler({0, 60, 0}).add<MOVETRYE>();
+  specimen(stage.yard, "TyreRotation", wheel, {0, 1, -0.5f})
       .setLocalEuler({0, 60, 0})
       .add<TyreRotation>();
-  Object& hub = specimen(stage.yard, "whelling", nullptr, {4, 1, -2});
+  Object& hub = specimen(stage.yard, "whelling", nullptr, {4, 1, -0.5f});
   addModel(hub.add<whelling>().object(), "Wheel", wheel, {}, {0, 90, 0});
-  Object& walker = specimen(stage.yard, "walk", nullptr, {9, 0, -1}).add<walk>().object();
+  Object& walker = specimen(stage.yard, "walk", nullptr, {9, 0, 0.5f}).add<walk>().object();
   walker.parent()->setLocalEuler({0, -60, 0});
   art::addFigure(walker, art::townOutfit(0)).play("walk");
 }
