@@ -211,7 +211,7 @@ TEST_F(CargoTest, TheStreetTrafficRollsOnWithoutCollidingAndTheGateLampsFlashInT
     EXPECT_EQ(findAllNamed("GateLamp").count(), 1);
     lamps += namedObject("GateLamp").position().x < 0 ? 'L' : 'R';
   };
-  driver->wait(100);
+  driver->wait(170);  // Within the clock, and time for the slow truck to come round again.
   EXPECT_EQ(collisions, 0);
   EXPECT_EQ(backwardTurns, 0);
   EXPECT_THAT(reach, testing::Each(testing::Gt(60)));
@@ -225,7 +225,7 @@ TEST_F(CargoTest, TheStreetTrafficRollsOnWithoutCollidingAndTheGateLampsFlashInT
       runs.push_back(1);
     }
   }
-  ASSERT_GE(runs.size(), 99);
+  ASSERT_GE(runs.size(), 169);
   EXPECT_THAT(std::span(runs).subspan(1, runs.size() - 2),
               testing::Each(testing::AllOf(testing::Ge(29), testing::Le(31))));
 }

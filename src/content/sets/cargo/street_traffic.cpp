@@ -8,11 +8,11 @@
 namespace wf::cargo {
 namespace {
 
-/// From the street's middle, where the mixer drives, to the middle of the outer lane: the one that
-/// the follower keeps out of when it cuts a corner.
+/// From the street's middle, where the mixer drives, to the middle of a lane.
 constexpr float kLane = 3.2f;
-/// How far the lanes run from the middle of a side, short of the bends.
-constexpr float kLaneEnd = 60;
+/// How far the lanes run from the middle of a side, short of the bends. The inner one stops
+/// shorter: the follower cuts the corners, and only straightens up some way after them.
+constexpr float kOuterEnd = 60, kInnerEnd = 40;
 constexpr float kAsphalt = 4.5f;  ///< Half its width.
 
 void addFollower(Object& root, const Polyline& street, Object& leader) {
@@ -35,14 +35,15 @@ void addFollower(Object& root, const Polyline& street, Object& leader) {
 
 void addStreetTraffic(Object& root, const Polyline& street, Vec2 half, Object& leader) {
   Object& traffic = root.addChild("Traffic");
-  const Vec2 lanes = half + kLane;
-  // They drive round the other way, on the right.
-  addLaneTraffic<carsmove1>(traffic, {-kLaneEnd, 0, -lanes.y}, {kLaneEnd, 0, -lanes.y},
+  const Vec2 outer = half + kLane;
+  const float inner = kLane - half.y;
+  // They keep to the right.
+  addLaneTraffic<carsmove1>(traffic, {-kOuterEnd, 0, -outer.y}, {kOuterEnd, 0, -outer.y},
                             art::sportsCar(art::kScarlet), kCartrye);
-  addLaneTraffic<carmove2>(traffic, {lanes.x, 0, -kLaneEnd}, {lanes.x, 0, kLaneEnd},
-                           art::hatchback(art::kTeal), kMovetrye);
-  addLaneTraffic<CYCLEMOVE>(traffic, {kLaneEnd, 0, lanes.y}, {-kLaneEnd, 0, lanes.y},
+  addLaneTraffic<CYCLEMOVE>(traffic, {kInnerEnd, 0, inner}, {-kInnerEnd, 0, inner},
                             art::flatbedTruck(art::kSaffron), kTyreRotation);
+  addLaneTraffic<carmove2>(traffic, {outer.x, 0, -kOuterEnd}, {outer.x, 0, kOuterEnd},
+                           art::hatchback(art::kTeal), kMovetrye);
   addFollower(traffic, street, leader);
 }
 

@@ -6,9 +6,9 @@
 
 namespace wf::cargo {
 
-/// Two cars and a slow truck keep to their lanes on three sides of the street, while a pickup
-/// follows the mixer truck round its middle. `street` is a rectangle of that half size, and
-/// `leader` drives round it.
+/// A sports car and a slow truck pass the gate, each in its lane, and a hatchback runs up the east
+/// side, while a pickup follows the mixer truck round the middle. `street` is a rectangle of that
+/// half size, and `leader` drives round it.
 void addStreetTraffic(Object& root, const Polyline& street, Vec2 half, Object& leader);
 
 }  // namespace wf::cargo
