@@ -74,9 +74,10 @@ float showingThrough(std::span<const Camera* const> above) {
   return share;
 }
 
-/// Behind a dimmer, the world is seen the less for it, and is drawn smaller still.
+/// Behind a dimmer, the world is seen the less for it, and is drawn smaller still: at a half behind
+/// the briefing's and a dialog's, at three eighths behind an ad's.
 float softwareScale(float showing) {
-  constexpr float kBehindDialog = 0.45f, kBehindCard = 0.15f;
+  constexpr float kBehindDialog = 0.7f, kBehindCard = 0.15f;
   return showing > kBehindDialog ? kSoftwareScale : showing > kBehindCard ? 0.5f : 0.375f;
 }
 
