@@ -103,6 +103,24 @@ TEST_F(Drawing, WidgetsBlendFromFarToNearAndSolidsHideThoseInTheWorld) {
   EXPECT_THAT(colorAt({}), IsNear(Vec3(0.5f, 0.5f, 1), 0.01f));
 }
 
+TEST_F(Drawing, AFlatLayerLeavesOutWhatASolidPlainWidgetOverItHidesWholly) {
+  Object& flat = makeObject("flat").setLayer(Layer::kInterface);
+  Camera& overlay = flat.add<Camera>();
+  overlay.layer = Layer::kInterface;
+  overlay.orthographicSize = 3.6f;
+  flat.addChild("under", {0, 0, 6}).setLocalScale(0.5f).add<Panel>(kRed);
+  Panel& over = flat.addChild("over", {0, 0, 5}).add<Panel>(withAlpha(kBlue, 0.99f));
+  colorAt({});
+  const int bothDrawn = stats.triangles;
+
+  over.color = kBlue;
+  EXPECT_THAT(colorAt({}), IsNear(kBlue, 0.01f));
+  EXPECT_EQ(stats.triangles, bothDrawn - 2);
+  over.object().setLocalScale(0.4f);
+  EXPECT_THAT(colorAt({}), IsNear(kBlue, 0.01f));
+  EXPECT_EQ(stats.triangles, bothDrawn);
+}
+
 TEST_F(Drawing, APictureDrawnSmallShowsTheMeanOfItsPixels) {
   constexpr int kSide = 66;  // Even, then odd on the way down.
   auto checks = std::make_shared<Texture>(Texture{kSide, kSide});

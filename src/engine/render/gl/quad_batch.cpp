@@ -1,5 +1,6 @@
 #include "engine/render/gl/quad_batch.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/render/gl/shaders.h"
@@ -62,8 +63,9 @@ void QuadBatch::add(const View& view, const glm::mat4& transform, const Quad& qu
   runs_.back().end = static_cast<std::uint32_t>(pending_.indices.size());
 }
 
-void QuadBatch::flush(const View& view) {
+void QuadBatch::flush(const View& view, bool inOrder) {
   if (runs_.empty()) return;
+  if (inOrder) dropHidden(view);
   geometry_.upload(pending_, GL_STREAM_DRAW);
   glDisable(GL_CULL_FACE);
   const Program* inUse = nullptr;
@@ -79,6 +81,88 @@ void QuadBatch::flush(const View& view) {
   pending_.vertices.clear();
   pending_.indices.clear();
   runs_.clear();
+}
+
+namespace {
+
+bool within(const Rect& inner, const Rect& outer) {
+  return inner.x >= outer.x && inner.y >= outer.y &&
+         inner.x + inner.width <= outer.x + outer.width &&
+         inner.y + inner.height <= outer.y + outer.height;
+}
+
+/// Joins two rectangles that share a side's extent and meet, as the bands of one picture do.
+bool join(Rect& to, const Rect& other) {
+  const bool column = to.x == other.x && to.width == other.width;
+  const bool row = to.y == other.y && to.height == other.height;
+  const bool meetUp = other.y <= to.y + to.height && to.y <= other.y + other.height;
+  const bool meetAcross = other.x <= to.x + to.width && to.x <= other.x + other.width;
+  if (!(column && meetUp) && !(row && meetAcross)) return false;
+  const Vec2 low = glm::min(Vec2(to.x, to.y), Vec2(other.x, other.y));
+  const Vec2 high = glm::max(Vec2(to.x + to.width, to.y + to.height),
+                             Vec2(other.x + other.width, other.y + other.height));
+  to = {low.x, low.y, high.x - low.x, high.y - low.y};
+  return true;
+}
+
+}  // namespace
+
+void QuadBatch::dropHidden(const View& view) {
+  const std::size_t count = pending_.vertices.size() / 4;
+  hidden_.assign(count, false);
+  solids_.clear();
+  programs_.resize(count);
+  for (std::uint32_t first = 0; const Run& each : runs_) {
+    for (std::uint32_t index = first; index < each.end; index += 6)
+      programs_[index / 6] = each.program;
+    first = each.end;
+  }
+  for (std::size_t quad = count; quad-- > 0;) {
+    const Vertex* corners = &pending_.vertices[4 * quad];
+    std::array<Vec2, 4> clip;
+    for (int i = 0; i < 4; ++i) {
+      const glm::vec4 at = view.toClip * glm::vec4(corners[i].position, 1);
+      clip[i] = Vec2(at) / at.w;
+    }
+    // The corners go round from the lower left, up first.
+    if (clip[0].x != clip[1].x || clip[0].y != clip[3].y) continue;
+    const Vec2 low = glm::min(clip[0], clip[2]), high = glm::max(clip[0], clip[2]);
+    const Rect area{low.x, low.y, high.x - low.x, high.y - low.y};
+    if (std::ranges::any_of(solids_, [&](const Rect& solid) { return within(area, solid); })) {
+      hidden_[quad] = true;
+      continue;
+    }
+    const bool solid =
+        programs_[quad] == &plain_ &&
+        std::all_of(corners, corners + 4, [](const Vertex& it) { return it.color.a == 255; });
+    if (!solid) continue;
+    Rect joined = area;
+    for (bool grew = true; grew;) {
+      grew = false;
+      for (auto other = solids_.begin(); other != solids_.end(); ++other) {
+        if (join(joined, *other)) {
+          solids_.erase(other);
+          grew = true;
+          break;
+        }
+      }
+    }
+    solids_.push_back(joined);
+  }
+
+  // Each quad has six indices in turn, and each run ends on a quad's last.
+  std::size_t kept = 0;
+  for (std::uint32_t first = 0; Run & each : runs_) {
+    const std::uint32_t end = each.end;
+    for (std::uint32_t index = first; index < end; index += 6) {
+      if (hidden_[index / 6]) continue;
+      std::copy_n(pending_.indices.begin() + index, 6, pending_.indices.begin() + kept);
+      kept += 6;
+    }
+    first = end;
+    each.end = static_cast<std::uint32_t>(kept);
+  }
+  pending_.indices.resize(kept);
 }
 
 }  // namespace wf::gl
