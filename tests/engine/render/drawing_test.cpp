@@ -121,6 +121,22 @@ TEST_F(Drawing, AFlatLayerLeavesOutWhatASolidPlainWidgetOverItHidesWholly) {
   EXPECT_EQ(stats.triangles, bothDrawn);
 }
 
+TEST_F(Drawing, TheWorldDrawnSmallerBehindADimmerShowsThroughItInPlace) {
+  block({2, 0.5f, 0}, {3, 1, 3}, kRed).material().unlit = true;
+  const Vec3 red = colorAt({2, 1, 0}), ground = colorAt({-3, 0, 0});
+  Object& flat = makeObject("flat").setLayer(Layer::kInterface);
+  Camera& overlay = flat.add<Camera>();
+  overlay.layer = Layer::kInterface;
+  overlay.orthographicSize = 3.6f;
+  Panel& dimmer = flat.addChild("dimmer", {0, 0, 5}).setLocalScale(10).add<Panel>(kBlue);
+  // Behind a dialog's dimmer and behind an ad's, each with its own size of the world.
+  for (const float dim : {0.6f, 0.88f}) {
+    dimmer.color = withAlpha(kBlue, dim);
+    EXPECT_THAT(colorAt({2, 1, 0}), IsNear(glm::mix(red, Vec3(kBlue), dim), 0.03f)) << dim;
+    EXPECT_THAT(colorAt({-3, 0, 0}), IsNear(glm::mix(ground, Vec3(kBlue), dim), 0.03f)) << dim;
+  }
+}
+
 TEST_F(Drawing, APictureDrawnSmallShowsTheMeanOfItsPixels) {
   constexpr int kSide = 66;  // Even, then odd on the way down.
   auto checks = std::make_shared<Texture>(Texture{kSide, kSide});
