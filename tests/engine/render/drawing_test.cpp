@@ -103,7 +103,7 @@ TEST_F(Drawing, WidgetsBlendFromFarToNearAndSolidsHideThoseInTheWorld) {
   EXPECT_THAT(colorAt({}), IsNear(Vec3(0.5f, 0.5f, 1), 0.01f));
 }
 
-TEST_F(Drawing, AFlatLayerLeavesOutWhatASolidPlainWidgetOverItHidesWholly) {
+TEST_F(Drawing, AFlatLayerLeavesOutWhatASolidPlainWidgetOverItHides) {
   Object& flat = makeObject("flat").setLayer(Layer::kInterface);
   Camera& overlay = flat.add<Camera>();
   overlay.layer = Layer::kInterface;
@@ -119,6 +119,16 @@ TEST_F(Drawing, AFlatLayerLeavesOutWhatASolidPlainWidgetOverItHidesWholly) {
   over.object().setLocalScale(0.4f);
   EXPECT_THAT(colorAt({}), IsNear(kBlue, 0.01f));
   EXPECT_EQ(stats.triangles, bothDrawn);
+
+  // A dimmer over the whole screen is drawn in four pieces round what hides much of it.
+  flat.addChild("dimmer", {0, 0, 5.5f}).setLocalScale(10).add<Panel>(withAlpha(kRed, 0.5f));
+  over.object().setLocalScale(3);
+  over.color = withAlpha(kBlue, 0.99f);
+  colorAt({});
+  const int allDrawn = stats.triangles;
+  over.color = kBlue;
+  EXPECT_THAT(colorAt({}), IsNear(kBlue, 0.01f));
+  EXPECT_EQ(stats.triangles, allDrawn - 2 - 2 + 4 * 2);
 }
 
 TEST_F(Drawing, TheWorldDrawnSmallerBehindADimmerShowsThroughItInPlace) {

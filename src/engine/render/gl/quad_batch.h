@@ -29,6 +29,8 @@ class QuadBatch {
   void add(const View& view, const glm::mat4& transform, const Quad& quad, const Program& program,
            bool glows);
   void dropHidden(const View& view);
+  /// Draws quad `quad`, whose corners in clip space are `clip`, only where `cover` leaves it.
+  void trim(std::size_t quad, const std::array<Vec2, 4>& clip, const Rect& cover);
 
   Uploads& uploads_;
   DrawStats& stats_;
@@ -42,6 +44,8 @@ class QuadBatch {
   std::vector<Rect> solids_;  ///< In clip space, those met so far from the last quad back.
   std::vector<bool> hidden_;  ///< For each quad pending.
   std::vector<const Program*> programs_;  ///< Of each quad pending.
+  /// The indices that stand in for a quad that is only partly hidden, by the quad.
+  std::vector<std::pair<std::size_t, std::vector<std::uint32_t>>> trimmed_;
 };
 
 }  // namespace wf::gl
