@@ -31,6 +31,9 @@ class Widget : public Renderer {
   Color color = kWhite;
 
   virtual void appendQuads(std::vector<Quad>& quads) const = 0;
+  /// Lettering lays itself out when it gives its quads, so it is asked for them only when it is
+  /// drawn. Other widgets may be asked before, for what they cover.
+  virtual bool laysOutLetters() const { return false; }
 };
 
 enum class SpeckShape {

@@ -38,6 +38,46 @@ std::optional<Art::Fade> fadeOf(const Texture& picture, Vec2 start) {
   return Art::Fade{fadeAt(rows - 0.5f) / 255.f, fadeAt(-0.5f) / 255.f};
 }
 
+/// The middle column of the picture, from `start` in at either side, as stops between which it
+/// fades, if each of its rows is of one colour; else nothing.
+std::vector<Art::Stop> columnOf(const Texture& picture, float start) {
+  const glm::ivec2 size(picture.width, picture.height);
+  const int low = std::max(static_cast<int>(start * static_cast<float>(size.x)) - 1, 0);
+  const int high = size.x - low;
+  if (high - low < 2) return {};
+  const auto texel = [&](int x, int y) { return glm::vec4(picture.pixels[y * size.x + x]); };
+  const auto close = [](glm::vec4 a, glm::vec4 b) {
+    return glm::all(glm::lessThanEqual(glm::abs(a - b), glm::vec4(kFadeTolerance)));
+  };
+  // Rows count down from the top.
+  std::vector<glm::vec4> rows(size.y);
+  for (int y = 0; y < size.y; ++y) {
+    rows[y] = texel(size.x / 2, y);
+    for (int x = low; x < high; ++x) {
+      if (!close(texel(x, y), rows[y])) return {};
+    }
+  }
+  // Keeps the fewest rows between which every other lies close to a straight fade.
+  const auto straight = [&](int from, int to) {
+    for (int y = from + 1; y < to; ++y) {
+      const float along = static_cast<float>(y - from) / static_cast<float>(to - from);
+      if (!close(rows[y], glm::mix(rows[from], rows[to], along))) return false;
+    }
+    return true;
+  };
+  const auto stop = [&](float v, int row) { return Art::Stop{v, rows[row] / 255.f}; };
+  const auto centre = [&](int row) { return 1 - (static_cast<float>(row) + 0.5f) / size.y; };
+  std::vector<Art::Stop> stops{stop(0, size.y - 1), stop(centre(size.y - 1), size.y - 1)};
+  for (int from = size.y - 1; from > 0;) {
+    int to = from - 1;
+    while (to > 0 && straight(to - 1, from)) --to;
+    stops.push_back(stop(centre(to), to));
+    from = to;
+  }
+  stops.push_back(stop(1, 0));
+  return stops;
+}
+
 }  // namespace
 
 Color Art::Fade::at(float v) const {
@@ -59,6 +99,7 @@ TexturePtr Art::texture() const {
     paintedDensity = density;
     plainMiddle.reset();
     if (border.x > 0 && border.y > 0) plainMiddle = fadeOf(*picture, middleStart());
+    plainColumn = border.x > 0 ? columnOf(*picture, middleStart().x) : std::vector<Stop>{};
   }
   return picture;
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/core/color.h"
 #include "engine/core/maths.h"
@@ -32,6 +33,16 @@ struct Art {
   };
   /// Found when painted, where both axes stretch.
   mutable std::optional<Fade> plainMiddle;
+
+  /// A colour at a height in the picture, premultiplied by its opacity.
+  struct Stop {
+    float v;  ///< From its lower edge, in fractions of its height.
+    Color color;
+  };
+  /// The column that stretches across, where each of its rows is of one colour: the stops between
+  /// which it fades, from the lower edge up. Drawn as bands of plain colour, a button's middle
+  /// and a panel's upper and lower edges cost a fraction of a look-up for every pixel.
+  mutable std::vector<Stop> plainColumn;
 
   TexturePtr texture() const;
   /// Where the middle that is stretched begins, in fractions of the picture from its edge.

@@ -1,5 +1,8 @@
 #include "engine/widgets/sprite.h"
 
+#include "engine/core/display.h"
+#include "engine/render/camera.h"
+
 namespace wf {
 namespace {
 
@@ -46,6 +49,40 @@ std::array<Slice, 3> slice(const Sprite& sprite, const Art& art, int axis) {
           Slice{inner, outer, 1 - uv, 1}.within(low, high)};
 }
 
+/// Whether the sprite's picture is looked up in its full-size pixels, which bands of plain colour
+/// repeat. Drawn much smaller, it is looked up in a smaller copy of itself.
+bool drawnFromFullSize(const Sprite& sprite, const Art& art) {
+  // The bias that keeps lettering sharp moves the step to the next copy out to here.
+  constexpr float kMostTexelsPerPixel = 1.7f;
+  const Ref<Camera> camera = Camera::interface();
+  if (sprite.object().layer() != Layer::kInterface || !camera) return false;
+  const float pixelsPerUnit = static_cast<float>(display().size.y) / (2 * camera->halfExtent().y) *
+                              std::abs(sprite.object().scale().y);
+  const float texelsPerUnit = art.paintedDensity / borderScale(art, sprite.size).y;
+  return texelsPerUnit < kMostTexelsPerPixel * pixelsPerUnit;
+}
+
+/// The part `y` of the column `x` that stretches across, as bands of plain colour between stops.
+void appendBands(std::vector<Quad>& quads, const Slice& x, const Slice& y,
+                 std::span<const Art::Stop> stops, Color tint) {
+  const auto place = [&](float v) {
+    return y.from + (v - y.uvFrom) / (y.uvTo - y.uvFrom) * (y.to - y.from);
+  };
+  for (std::size_t i = 1; i < stops.size(); ++i) {
+    const Art::Stop &lower = stops[i - 1], &upper = stops[i];
+    const float low = std::max(lower.v, y.uvFrom), high = std::min(upper.v, y.uvTo);
+    if (high <= low) continue;
+    const Art::Fade fade{lower.color, upper.color};
+    const auto colorAt = [&](float v) {
+      return tint * fade.at((v - lower.v) / (upper.v - lower.v));
+    };
+    const float bottom = place(low), top = place(high);
+    Quad& quad = quads.emplace_back(Rect{x.from, bottom, x.to - x.from, top - bottom}, Rect{},
+                                    colorAt(high), nullptr);
+    quad.lowerColor = colorAt(low);
+  }
+}
+
 }  // namespace
 
 int Sprite::spriteId(std::string_view name) const {
@@ -62,9 +99,14 @@ void Sprite::appendQuads(std::vector<Quad>& quads) const {
   static const Art kPlain;
   const Art& layout = art ? *art : kPlain;
   const auto columns = slice(*this, layout, 0), rows = slice(*this, layout, 1);
+  const bool banded = !layout.plainColumn.empty() && drawnFromFullSize(*this, layout);
   for (const Slice& y : rows) {
     for (const Slice& x : columns) {
       if (x.empty() || y.empty()) continue;
+      if (&x == &columns[1] && banded) {
+        appendBands(quads, x, y, layout.plainColumn, color);
+        continue;
+      }
       Quad& quad = quads.emplace_back(
           Rect{x.from, y.from, x.to - x.from, y.to - y.from},
           Rect{x.uvFrom, y.uvFrom, x.uvTo - x.uvFrom, y.uvTo - y.uvFrom}, color, texture);

@@ -22,6 +22,8 @@ class Text : public Widget {
   void setText(std::string_view text) { text_ = text; }
 
   void appendQuads(std::vector<Quad>& quads) const override;
+  /// Laying it out first elsewhere would change where its glyphs are kept.
+  bool laysOutLetters() const override { return true; }
 
  private:
   int rasterSize() const;

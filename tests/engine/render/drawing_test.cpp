@@ -103,6 +103,50 @@ TEST_F(Drawing, WidgetsBlendFromFarToNearAndSolidsHideThoseInTheWorld) {
   EXPECT_THAT(colorAt({}), IsNear(Vec3(0.5f, 0.5f, 1), 0.01f));
 }
 
+TEST_F(Drawing, AFlatLayerLeavesOutWhatASolidPlainWidgetOverItHides) {
+  Object& flat = makeObject("flat").setLayer(Layer::kInterface);
+  Camera& overlay = flat.add<Camera>();
+  overlay.layer = Layer::kInterface;
+  overlay.orthographicSize = 3.6f;
+  flat.addChild("under", {0, 0, 6}).setLocalScale(0.5f).add<Panel>(kRed);
+  Panel& over = flat.addChild("over", {0, 0, 5}).add<Panel>(withAlpha(kBlue, 0.99f));
+  colorAt({});
+  const int bothDrawn = stats.triangles;
+
+  over.color = kBlue;
+  EXPECT_THAT(colorAt({}), IsNear(kBlue, 0.01f));
+  EXPECT_EQ(stats.triangles, bothDrawn - 2);
+  over.object().setLocalScale(0.4f);
+  EXPECT_THAT(colorAt({}), IsNear(kBlue, 0.01f));
+  EXPECT_EQ(stats.triangles, bothDrawn);
+
+  // A dimmer over the whole screen is drawn in four pieces round what hides much of it.
+  flat.addChild("dimmer", {0, 0, 5.5f}).setLocalScale(10).add<Panel>(withAlpha(kRed, 0.5f));
+  over.object().setLocalScale(3);
+  over.color = withAlpha(kBlue, 0.99f);
+  colorAt({});
+  const int allDrawn = stats.triangles;
+  over.color = kBlue;
+  EXPECT_THAT(colorAt({}), IsNear(kBlue, 0.01f));
+  EXPECT_EQ(stats.triangles, allDrawn - 2 - 2 + 4 * 2);
+}
+
+TEST_F(Drawing, TheWorldDrawnSmallerBehindADimmerShowsThroughItInPlace) {
+  block({2, 0.5f, 0}, {3, 1, 3}, kRed).material().unlit = true;
+  const Vec3 red = colorAt({2, 1, 0}), ground = colorAt({-3, 0, 0});
+  Object& flat = makeObject("flat").setLayer(Layer::kInterface);
+  Camera& overlay = flat.add<Camera>();
+  overlay.layer = Layer::kInterface;
+  overlay.orthographicSize = 3.6f;
+  Panel& dimmer = flat.addChild("dimmer", {0, 0, 5}).setLocalScale(10).add<Panel>(kBlue);
+  // Behind a dialog's dimmer and behind an ad's, each with its own size of the world.
+  for (const float dim : {0.6f, 0.88f}) {
+    dimmer.color = withAlpha(kBlue, dim);
+    EXPECT_THAT(colorAt({2, 1, 0}), IsNear(glm::mix(red, Vec3(kBlue), dim), 0.03f)) << dim;
+    EXPECT_THAT(colorAt({-3, 0, 0}), IsNear(glm::mix(ground, Vec3(kBlue), dim), 0.03f)) << dim;
+  }
+}
+
 TEST_F(Drawing, APictureDrawnSmallShowsTheMeanOfItsPixels) {
   constexpr int kSide = 66;  // Even, then odd on the way down.
   auto checks = std::make_shared<Texture>(Texture{kSide, kSide});

@@ -125,6 +125,64 @@ TEST_F(WidgetsTest, AMiddleThatOnlyFadesIsDrawnAsPlainColour) {
   EXPECT_FALSE(middleOf(spot).lowerColor);
 }
 
+TEST_F(WidgetsTest, AColumnOfPlainRowsIsDrawnAsBandsWhereItIsLookedUpAtFullSize) {
+  const Color top = rgb(0xff8000), bottom = rgb(0x2040ff);
+  const auto ruled = [&](Painter& p) {
+    p.fill(shape::box({}, {1.4f, 1}, 0.3f), Paint::vertical(0.5f, top, -0.5f, bottom));
+    p.fill(shape::box({0, 0.3f}, {1.4f, 0.06f}), kWhite);
+  };
+  const auto spotted = [&](Painter& p) {
+    ruled(p);
+    p.fill(shape::circle({}, 0.2f), kWhite);
+  };
+  const auto button = [&](auto paint) -> Sprite& {
+    return makeObject("Button")
+        .setLayer(Layer::kInterface)
+        .add<Sprite>(makeArt({.size = {1.4f, 1},
+                              .border = {0.5f, 0},
+                              .margin = 0.1f,
+                              .pixelsPerUnit = 100,
+                              .paint = paint}),
+                     Vec2(4, 1));
+  };
+  // The picture as it looks at a height of the sprite: its row there, and the one below.
+  const auto looked = [](const Sprite& sprite, float y) {
+    const Texture& picture = *sprite.art->texture();
+    const float row = (0.6f - y) / 1.2f * static_cast<float>(picture.height) - 0.5f;
+    const auto at = [&](int r) {
+      return Color(picture.pixels[r * picture.width + picture.width / 2]);
+    };
+    const Color premultiplied = glm::mix(at(int(row)), at(int(row) + 1), glm::fract(row)) / 255.f;
+    return Color(Vec3(premultiplied) / premultiplied.a, premultiplied.a);
+  };
+  const auto bandAt = [](const Sprite& sprite, float y) -> std::optional<Color> {
+    for (const Quad& quad : quadsOf(sprite)) {
+      const bool middle = quad.area.x < 0 && quad.area.x + quad.area.width > 0;
+      if (!middle || y < quad.area.y || y > quad.area.y + quad.area.height) continue;
+      if (quad.texture || !quad.lowerColor) return {};
+      return glm::mix(*quad.lowerColor, quad.color, (y - quad.area.y) / quad.area.height);
+    }
+    return {};
+  };
+
+  const auto near = [](Color a, Color b) {
+    return glm::all(glm::lessThan(glm::abs(a - b), Color(3 / 255.f)));
+  };
+
+  const Sprite& ruledButton = button(ruled);
+  const Sprite& spottedButton = button(spotted);
+  Sprite& small = button(ruled);
+  small.object().setLocalScale(0.4f);
+  runFrames(1);
+  for (const float y : {-0.4f, -0.2f, 0.f, 0.28f, 0.3f, 0.4f}) {
+    const std::optional<Color> band = bandAt(ruledButton, y);
+    ASSERT_TRUE(band) << y;
+    EXPECT_PRED2(near, *band, looked(ruledButton, y)) << y;
+  }
+  EXPECT_FALSE(bandAt(spottedButton, 0));
+  EXPECT_FALSE(bandAt(small, 0));
+}
+
 TEST(Utf8, BadBytesCostOnlyThemselves) {
   const std::pair<std::string_view, std::u32string_view> kCases[]{
       {"aé€😀", U"aé€😀"},

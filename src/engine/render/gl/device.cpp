@@ -35,6 +35,52 @@ std::vector<const Camera*> uncoveredCameras() {
 /// enlarged on the processor: that costs a small part of what it spares.
 constexpr float kSoftwareScale = 0.75f;
 
+/// Whether a rectangle of a widget stands upright over the whole of the screen.
+bool coversScreen(const glm::mat4& toClip, const Rect& area) {
+  const auto corner = [&](float x, float y) {
+    const glm::vec4 clip = toClip * glm::vec4(x, y, 0, 1);
+    return Vec2(clip) / clip.w;
+  };
+  const Vec2 low = corner(area.x, area.y), high = corner(area.x + area.width, area.y + area.height);
+  const Vec2 across = corner(area.x + area.width, area.y);
+  const bool upright = std::abs(across.y - low.y) < 1e-4f;
+  return upright && glm::all(glm::lessThanEqual(glm::min(low, high), Vec2(-1))) &&
+         glm::all(glm::greaterThanEqual(glm::max(low, high), Vec2(1)));
+}
+
+/// The share of the world that shows through the plain colours that the flat layers in `above`
+/// lay over the whole screen, such as the dimmer behind a dialog.
+float showingThrough(std::span<const Camera* const> above) {
+  float share = 1;
+  std::vector<Quad> quads;
+  for (const Camera* camera : above) {
+    if (camera->layer != Layer::kInterface || camera->viewport != Rect{}) continue;
+    const gl::View view(*camera);
+    for (const Renderer* renderer : Renderer::all()) {
+      const auto* widget = dynamic_cast<const Widget*>(renderer);
+      if (!widget || widget->laysOutLetters() || widget->object().layer() != camera->layer) {
+        continue;
+      }
+      quads.clear();
+      widget->appendQuads(quads);
+      const glm::mat4 toClip = view.toClip * view.transformOf(widget->object());
+      for (const Quad& quad : quads) {
+        if (quad.texture || !coversScreen(toClip, quad.area)) continue;
+        share *= 1 - std::clamp(std::min(quad.color.a, quad.lowerColor.value_or(quad.color).a), 0.f,
+                                1.f);
+      }
+    }
+  }
+  return share;
+}
+
+/// Behind a dimmer, the world is seen the less for it, and is drawn smaller still: at a half behind
+/// the briefing's and a dialog's, at three eighths behind an ad's.
+float softwareScale(float showing) {
+  constexpr float kBehindDialog = 0.7f, kBehindCard = 0.15f;
+  return showing > kBehindDialog ? kSoftwareScale : showing > kBehindCard ? 0.5f : 0.375f;
+}
+
 const gl::Target& fitted(std::optional<gl::Target>& target, glm::ivec2 size = display().size,
                          int samples = 0) {
   if (!target || target->size != size) target.emplace(size, samples);
@@ -57,25 +103,26 @@ struct Device::Parts {
   const int samples = affordableSamples();
   std::optional<ReadBack> readBack;  ///< Made when first needed, for it keeps threads.
 
-  void drawWorld(const Camera& camera, bool smooth);
-  void drawWorldSmall(const Camera& camera, bool smooth);
+  /// `showing` is the share of it that the flat layers over it let through.
+  void drawWorld(const Camera& camera, bool smooth, float showing);
+  void drawWorldSmall(const Camera& camera, bool smooth, float scale);
 };
 
-void Device::Parts::drawWorld(const Camera& camera, bool smooth) {
+void Device::Parts::drawWorld(const Camera& camera, bool smooth, float showing) {
   if (samples > 0 && !smooth) {
     painter.draw(camera, *frame);
   } else if (samples > 0) {
     painter.draw(camera, fitted(world, frame->size, samples));
     gl::copyPixels(world->framebuffer, frame->framebuffer, {}, frame->size, GL_COLOR_BUFFER_BIT);
   } else {
-    drawWorldSmall(camera, smooth);
+    drawWorldSmall(camera, smooth, softwareScale(showing));
   }
 }
 
-void Device::Parts::drawWorldSmall(const Camera& camera, bool smooth) {
+void Device::Parts::drawWorldSmall(const Camera& camera, bool smooth, float scale) {
   // Without a graphics chip, the rasteriser's own pass over every pixel would cost several times
   // what smoothing the pixels read back does.
-  const glm::ivec2 size(glm::max(glm::round(Vec2(frame->size) * kSoftwareScale), Vec2(1)));
+  const glm::ivec2 size(glm::max(glm::round(Vec2(frame->size) * scale), Vec2(1)));
   painter.draw(camera, fitted(world, size));
   if (!readBack) readBack.emplace();
   world->read(readBack->drawn);
@@ -98,11 +145,12 @@ DrawStats Device::draw() {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
   }
-  for (const Camera* camera : cameras) {
-    if (fillsScreen(camera)) {
-      parts_->drawWorld(*camera, smoothsEdges);
+  for (auto camera = cameras.begin(); camera != cameras.end(); ++camera) {
+    if (fillsScreen(*camera)) {
+      const float showing = parts_->samples > 0 ? 1 : showingThrough({camera + 1, cameras.end()});
+      parts_->drawWorld(**camera, smoothsEdges, showing);
     } else {
-      parts_->painter.draw(*camera, frame);
+      parts_->painter.draw(**camera, frame);
     }
   }
   return parts_->painter.stats();

@@ -1,5 +1,6 @@
 #include "engine/render/gl/quad_batch.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/render/gl/shaders.h"
@@ -62,8 +63,9 @@ void QuadBatch::add(const View& view, const glm::mat4& transform, const Quad& qu
   runs_.back().end = static_cast<std::uint32_t>(pending_.indices.size());
 }
 
-void QuadBatch::flush(const View& view) {
+void QuadBatch::flush(const View& view, bool inOrder) {
   if (runs_.empty()) return;
+  if (inOrder) dropHidden(view);
   geometry_.upload(pending_, GL_STREAM_DRAW);
   glDisable(GL_CULL_FACE);
   const Program* inUse = nullptr;
@@ -79,6 +81,156 @@ void QuadBatch::flush(const View& view) {
   pending_.vertices.clear();
   pending_.indices.clear();
   runs_.clear();
+}
+
+namespace {
+
+bool within(const Rect& inner, const Rect& outer) {
+  return inner.x >= outer.x && inner.y >= outer.y &&
+         inner.x + inner.width <= outer.x + outer.width &&
+         inner.y + inner.height <= outer.y + outer.height;
+}
+
+/// Joins two rectangles that share a side's extent and meet, as the bands of one picture do.
+bool join(Rect& to, const Rect& other) {
+  const bool column = to.x == other.x && to.width == other.width;
+  const bool row = to.y == other.y && to.height == other.height;
+  const bool meetUp = other.y <= to.y + to.height && to.y <= other.y + other.height;
+  const bool meetAcross = other.x <= to.x + to.width && to.x <= other.x + other.width;
+  if (!(column && meetUp) && !(row && meetAcross)) return false;
+  const Vec2 low = glm::min(Vec2(to.x, to.y), Vec2(other.x, other.y));
+  const Vec2 high = glm::max(Vec2(to.x + to.width, to.y + to.height),
+                             Vec2(other.x + other.width, other.y + other.height));
+  to = {low.x, low.y, high.x - low.x, high.y - low.y};
+  return true;
+}
+
+std::optional<Rect> overlap(const Rect& a, const Rect& b) {
+  const Vec2 low = glm::max(Vec2(a.x, a.y), Vec2(b.x, b.y));
+  const Vec2 high =
+      glm::min(Vec2(a.x + a.width, a.y + a.height), Vec2(b.x + b.width, b.y + b.height));
+  if (glm::any(glm::lessThanEqual(high, low))) return {};
+  return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+}  // namespace
+
+void QuadBatch::trim(std::size_t quad, const std::array<Vec2, 4>& clip, const Rect& cover) {
+  // The pieces reach a little under the cover, so that no row of pixels falls between.
+  constexpr float kUnder = 1e-4f;
+  const Vec2 low = clip[0], high = clip[2];
+  const float bottom = cover.y + kUnder, top = cover.y + cover.height - kUnder;
+  const float left = cover.x + kUnder, right = cover.x + cover.width - kUnder;
+  std::vector<Rect> pieces;
+  const auto piece = [&](float x0, float y0, float x1, float y1) {
+    if (x1 > x0 && y1 > y0) pieces.push_back({x0, y0, x1 - x0, y1 - y0});
+  };
+  piece(low.x, low.y, high.x, bottom);
+  piece(low.x, top, high.x, high.y);
+  piece(low.x, std::max(low.y, bottom), left, std::min(high.y, top));
+  piece(right, std::max(low.y, bottom), high.x, std::min(high.y, top));
+
+  // From clip space back to the quad's own, which it spans in a straight line.
+  const Vertex* corners = &pending_.vertices[4 * quad];
+  const Vertex model = corners[0];
+  const Vec3 origin = corners[0].position, across = corners[3].position - origin,
+             up = corners[1].position - origin;
+  std::vector<std::uint32_t>& indices =
+      trimmed_.emplace_back(quad, std::vector<std::uint32_t>{}).second;
+  for (const Rect& area : pieces) {
+    const auto first = static_cast<std::uint32_t>(pending_.vertices.size());
+    for (Vec2 corner :
+         {Vec2(area.x, area.y), Vec2(area.x, area.y + area.height),
+          Vec2(area.x + area.width, area.y + area.height), Vec2(area.x + area.width, area.y)}) {
+      const Vec2 along = (corner - low) / (high - low);
+      Vertex vertex = model;
+      vertex.position = origin + along.x * across + along.y * up;
+      pending_.vertices.push_back(vertex);
+    }
+    for (std::uint32_t index : {0, 1, 2, 0, 2, 3}) indices.push_back(first + index);
+  }
+}
+
+void QuadBatch::dropHidden(const View& view) {
+  const std::size_t count = pending_.vertices.size() / 4;
+  hidden_.assign(count, false);
+  solids_.clear();
+  trimmed_.clear();
+  programs_.resize(count);
+  for (std::uint32_t first = 0; const Run& each : runs_) {
+    for (std::uint32_t index = first; index < each.end; index += 6)
+      programs_[index / 6] = each.program;
+    first = each.end;
+  }
+  for (std::size_t quad = count; quad-- > 0;) {
+    const Vertex* corners = &pending_.vertices[4 * quad];
+    std::array<Vec2, 4> clip;
+    for (int i = 0; i < 4; ++i) {
+      const glm::vec4 at = view.toClip * glm::vec4(corners[i].position, 1);
+      clip[i] = Vec2(at) / at.w;
+    }
+    // The corners go round from the lower left, up first.
+    if (clip[0].x != clip[1].x || clip[0].y != clip[3].y) continue;
+    const Vec2 low = glm::min(clip[0], clip[2]), high = glm::max(clip[0], clip[2]);
+    const Rect area{low.x, low.y, high.x - low.x, high.y - low.y};
+    if (std::ranges::any_of(solids_, [&](const Rect& solid) { return within(area, solid); })) {
+      hidden_[quad] = true;
+      continue;
+    }
+    const bool plain = programs_[quad] == &plain_;
+    const bool solid = plain && std::all_of(corners, corners + 4,
+                                            [](const Vertex& it) { return it.color.a == 255; });
+    const bool even = std::all_of(corners, corners + 4,
+                                  [&](const Vertex& it) { return it.color == corners[0].color; });
+    if (plain && !solid && even && clip[0] == low && clip[2] == high) {
+      // A dimmer over the whole screen is worth drawing round a panel that hides much of it.
+      constexpr float kWorthTrimming = 0.2f;
+      const std::optional<Rect> seen = overlap(area, {-1, -1, 2, 2});
+      const auto worth = [&](const Rect& cover) {
+        const std::optional<Rect> hidden = overlap(*seen, cover);
+        return hidden &&
+               hidden->width * hidden->height > kWorthTrimming * seen->width * seen->height;
+      };
+      const auto cover = seen ? std::ranges::find_if(solids_, worth) : solids_.end();
+      if (cover != solids_.end()) {
+        trim(quad, clip, *overlap(*seen, *cover));
+        hidden_[quad] = true;
+      }
+    }
+    if (!solid) continue;
+    Rect joined = area;
+    for (bool grew = true; grew;) {
+      grew = false;
+      for (auto other = solids_.begin(); other != solids_.end(); ++other) {
+        if (join(joined, *other)) {
+          solids_.erase(other);
+          grew = true;
+          break;
+        }
+      }
+    }
+    solids_.push_back(joined);
+  }
+
+  // Each quad has six indices in turn, and each run ends on a quad's last.
+  std::vector<std::uint32_t> indices;
+  indices.reserve(pending_.indices.size());
+  auto next = trimmed_.rbegin();  // Found from the last quad back.
+  for (std::uint32_t first = 0; Run & each : runs_) {
+    const std::uint32_t end = each.end;
+    for (std::uint32_t index = first; index < end; index += 6) {
+      if (next != trimmed_.rend() && next->first == index / 6) {
+        indices.insert(indices.end(), next->second.begin(), next->second.end());
+        ++next;
+      }
+      if (hidden_[index / 6]) continue;
+      indices.insert(indices.end(), pending_.indices.begin() + index,
+                     pending_.indices.begin() + index + 6);
+    }
+    first = end;
+    each.end = static_cast<std::uint32_t>(indices.size());
+  }
+  pending_.indices = std::move(indices);
 }
 
 }  // namespace wf::gl

@@ -14,7 +14,9 @@ class QuadBatch {
   void add(const View& view, const Widget& widget);
   /// A puff or a glow, whose position is already measured from the eye.
   void add(const View& view, const Speck& speck);
-  void flush(const View& view);
+  /// Draws what has been added. In a flat layer drawn `inOrder`, without depth, it leaves out what
+  /// the solid, plain rectangles drawn after it cover wholly.
+  void flush(const View& view, bool inOrder = false);
 
  private:
   /// Neighbouring quads of one program and texture, up to the index `end`.
@@ -26,6 +28,9 @@ class QuadBatch {
 
   void add(const View& view, const glm::mat4& transform, const Quad& quad, const Program& program,
            bool glows);
+  void dropHidden(const View& view);
+  /// Draws quad `quad`, whose corners in clip space are `clip`, only where `cover` leaves it.
+  void trim(std::size_t quad, const std::array<Vec2, 4>& clip, const Rect& cover);
 
   Uploads& uploads_;
   DrawStats& stats_;
@@ -36,6 +41,11 @@ class QuadBatch {
   /// Nothing is drawn before the flush, so a page of glyphs is uploaded once, not for each new one.
   std::vector<Run> runs_;
   std::vector<Quad> quads_;
+  std::vector<Rect> solids_;  ///< In clip space, those met so far from the last quad back.
+  std::vector<bool> hidden_;  ///< For each quad pending.
+  std::vector<const Program*> programs_;  ///< Of each quad pending.
+  /// The indices that stand in for a quad that is only partly hidden, by the quad.
+  std::vector<std::pair<std::size_t, std::vector<std::uint32_t>>> trimmed_;
 };
 
 }  // namespace wf::gl

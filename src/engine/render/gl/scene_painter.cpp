@@ -91,6 +91,7 @@ void ScenePainter::draw(const Camera& camera, const Target& target) {
   const bool deep = camera.layer == Layer::kWorld || !visible_.empty() || !debris_.indices.empty();
   clearViewport(camera, target, deep);
   if (!deep) glDisable(GL_DEPTH_TEST);
+  pass.inOrder = !deep && pass.view.orthographic;
   drawSolids(pass);
 
   glDepthMask(GL_FALSE);
@@ -168,11 +169,11 @@ void ScenePainter::drawBlended(const Pass& pass) {
     } else if (const auto* speck = std::get_if<Speck>(&item.what)) {
       quads_.add(pass.view, *speck);
     } else {
-      quads_.flush(pass.view);
+      quads_.flush(pass.view, pass.inOrder);
       drawMesh(pass, *std::get<const Placed*>(item.what), true);
     }
   }
-  quads_.flush(pass.view);
+  quads_.flush(pass.view, pass.inOrder);
 }
 
 void ScenePainter::drawMesh(const Pass& pass, const Placed& mesh, bool blending) {

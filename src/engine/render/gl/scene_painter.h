@@ -20,6 +20,7 @@ class ScenePainter {
     const Camera& camera;
     View view;
     Lighting lighting;
+    bool inOrder = false;  ///< A flat layer drawn without depth, each widget over those before.
   };
   /// Something that blends, with its place in the order of drawing.
   struct Blended {
