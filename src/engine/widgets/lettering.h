@@ -29,6 +29,7 @@ struct Lettering {
   Texture picture;
 };
 
+/// Each glyph falls between pixels where its corner does, as it would on the screen.
 Lettering composite(std::span<const LetterPass> passes);
 
 }  // namespace wf

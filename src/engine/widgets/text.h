@@ -42,8 +42,9 @@ class Text : public Widget {
   /// The passes blended into one picture, made again when the look has held for a frame, so that
   /// a text that changes in every frame is not made in every frame.
   mutable std::shared_ptr<Texture> picture_;
-  mutable Rect pictureArea_;
-  mutable Look drawn_, seen_;
+  mutable Rect pictureArea_;  ///< In the object's own units.
+  mutable Look drawn_;        ///< The look that the picture shows.
+  mutable Look seen_;         ///< The look last drawn in passes.
 };
 
 }  // namespace wf
