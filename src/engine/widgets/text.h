@@ -26,10 +26,25 @@ class Text : public Widget {
   bool laysOutLetters() const override { return true; }
 
  private:
+  /// Everything that the picture of an outlined or shadowed text is made from.
+  struct Look {
+    TextLayout::Request request;
+    int pixels = 0;
+    Color color{0}, outline{0}, shadow{0};
+
+    bool operator==(const Look&) const = default;
+  };
+
   int rasterSize() const;
 
   std::string text_;
   mutable TextLayout layout_;
+  /// The passes blended into one picture, made again when the look has held for a frame, so that
+  /// a text that changes in every frame is not made in every frame.
+  mutable std::shared_ptr<Texture> picture_;
+  mutable Rect pictureArea_;  ///< In the object's own units.
+  mutable Look drawn_;        ///< The look that the picture shows.
+  mutable Look seen_;         ///< The look last drawn in passes.
 };
 
 }  // namespace wf

@@ -4,6 +4,7 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sky.h"
+#include "engine/widgets/text.h"
 #include "support/engine_test.h"
 
 namespace wf {
@@ -145,6 +146,44 @@ TEST_F(Drawing, TheWorldDrawnSmallerBehindADimmerShowsThroughItInPlace) {
     EXPECT_THAT(colorAt({2, 1, 0}), IsNear(glm::mix(red, Vec3(kBlue), dim), 0.03f)) << dim;
     EXPECT_THAT(colorAt({-3, 0, 0}), IsNear(glm::mix(ground, Vec3(kBlue), dim), 0.03f)) << dim;
   }
+}
+
+TEST_F(Drawing, AnOutlinedShadowedTextDrawnAsOnePictureLooksAsItsThreePasses) {
+  display().size = {320, 240};
+  Object& flat = makeObject("flat").setLayer(Layer::kInterface);
+  Camera& overlay = flat.add<Camera>();
+  overlay.layer = Layer::kInterface;
+  overlay.orthographicSize = 3.6f;
+  flat.addChild("back", {0, 0, 6}).setLocalScale(10).add<Panel>(rgb(0x3a8f3a));
+  Text& words = flat.addChild("words", {0, 0, 5}).add<Text>("Wavy Fig", 1.4f);
+  words.color = rgb(0xffe066);
+  words.outline = rgb(0x5a2d0c);
+  words.shadow = rgb(0x000000, 0.5f);
+  const auto drawn = [&] {
+    runFrames();
+    stats = host->draw();
+    return host->picture().pixels;
+  };
+
+  // A text is made one picture once it has been drawn alike twice.
+  const std::vector<glm::u8vec4> passes = drawn();
+  const int passTriangles = stats.triangles;
+  const std::vector<glm::u8vec4> picture = drawn();
+  EXPECT_EQ(stats.triangles, passTriangles - 3 * 2 * 7 + 2);
+  int lettered = 0, apart = 0;
+  double difference = 0;
+  for (std::size_t i = 0; i < passes.size(); ++i) {
+    const Vec3 before = Vec3(passes[i]) / 255.f, after = Vec3(picture[i]) / 255.f;
+    lettered += glm::distance(before, Vec3(rgb(0x3a8f3a))) > 0.1f;
+    const float apartBy = glm::length(after - before);
+    apart += apartBy > 0.2f;
+    difference += apartBy;
+  }
+  // The picture is looked up once more between pixels, so that only some edges differ, and a
+  // little.
+  EXPECT_GT(lettered, 4000);
+  EXPECT_LT(apart, lettered / 50) << lettered;
+  EXPECT_LT(difference / lettered, 0.025) << lettered;
 }
 
 TEST_F(Drawing, APictureDrawnSmallShowsTheMeanOfItsPixels) {
