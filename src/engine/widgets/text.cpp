@@ -25,64 +25,72 @@ int Text::rasterSize() const {
   return *std::lower_bound(kRasterSizes.begin(), kRasterSizes.end() - 1, wanted);
 }
 
+/// One pass over the letters: shadow, outline or fill.
+struct Text::Pass {
+  Color tint;
+  bool fat;    ///< Drawn from the outline's fattened glyphs.
+  float drop;  ///< In ems.
+};
+
+Vec2 Text::cornerOf(Vec2 pen, const font::Glyph& glyph, const Pass& pass) const {
+  return pen / layout_.size + Vec2(glyph.area.x, glyph.area.y - pass.drop);
+}
+
 void Text::appendQuads(std::vector<Quad>& quads) const {
   if (text_.empty() || size <= 0 || color.a <= 0) return;
   TextLayout::Request request{text_, size, align, box, wrap};
   if (request != layout_.request) layout_ = TextLayout(std::move(request));
 
-  const int pixels = rasterSize();
-  const float em = layout_.size;
-  // Shadow, outline and fill, in the order drawn.
-  const std::array<std::pair<Color, bool>, 3> tints{{
-      {withAlpha(shadow, shadow.a * color.a), outline.a > 0},
-      {withAlpha(outline, outline.a * color.a), true},
-      {color, false},
-  }};
-  const std::array drops{kShadowDrop, 0.f, 0.f};
-  std::vector<int> passes;
-  for (int pass = 0; pass < 3; ++pass) {
-    if (tints[pass].first.a > 0) passes.push_back(pass);
+  // Shadow, outline and fill, in the order drawn; a clear one is left out.
+  std::vector<Pass> passes;
+  for (const Pass& pass :
+       {Pass{withAlpha(shadow, shadow.a * color.a), outline.a > 0, kShadowDrop},
+        Pass{withAlpha(outline, outline.a * color.a), true, 0}, Pass{color, false, 0}}) {
+    if (pass.tint.a > 0) passes.push_back(pass);
   }
 
+  const int pixels = rasterSize();
   const Look look{layout_.request, pixels, color, outline, shadow};
   if (passes.size() > 1 && (look == drawn_ || look == seen_)) {
-    if (look != drawn_) {
-      std::vector<LetterPass> layers;
-      for (int pass : passes) {
-        LetterPass& layer = layers.emplace_back(tints[pass].first);
-        for (const auto& [character, pen] : layout_.letters) {
-          const font::Glyph& glyph = font::glyph(character, pixels, tints[pass].second);
-          if (!glyph.texture) continue;
-          const Vec2 at = (pen / em + Vec2(glyph.area.x, glyph.area.y - drops[pass])) *
-                          static_cast<float>(pixels);
-          layer.glyphs.push_back({at, &glyph});
-        }
-      }
-      Lettering made = composite(layers);
-      if (!picture_) picture_ = std::make_shared<Texture>();
-      made.picture.version = picture_->version + 1;
-      *picture_ = std::move(made.picture);
-      const float unit = em / static_cast<float>(pixels);
-      pictureArea_ = {made.corner.x * unit, made.corner.y * unit, picture_->width * unit,
-                      picture_->height * unit};
-      drawn_ = look;
-    }
+    if (look != drawn_) paintPicture(passes, pixels);
+    drawn_ = look;
     if (picture_->width > 0) quads.push_back({pictureArea_, {0, 0, 1, 1}, kWhite, picture_});
     return;
   }
   seen_ = look;
 
-  for (int pass : passes) {
+  const float em = layout_.size;
+  for (const Pass& pass : passes) {
     for (const auto& [character, pen] : layout_.letters) {
-      const auto& [area, uv, texture] = font::glyph(character, pixels, tints[pass].second);
-      if (!texture) continue;
-      const Vec2 corner = pen + Vec2(area.x, area.y - drops[pass]) * em;
-      quads.push_back({{corner.x, corner.y, area.width * em, area.height * em},
-                       uv,
-                       tints[pass].first,
-                       texture});
+      const font::Glyph& glyph = font::glyph(character, pixels, pass.fat);
+      if (!glyph.texture) continue;
+      const Vec2 corner = cornerOf(pen, glyph, pass) * em;
+      quads.push_back({{corner.x, corner.y, glyph.area.width * em, glyph.area.height * em},
+                       glyph.uv,
+                       pass.tint,
+                       glyph.texture});
     }
   }
+}
+
+void Text::paintPicture(std::span<const Pass> passes, int pixels) const {
+  const float em = layout_.size;
+  std::vector<LetterPass> layers;
+  for (const Pass& pass : passes) {
+    LetterPass& layer = layers.emplace_back(pass.tint);
+    for (const auto& [character, pen] : layout_.letters) {
+      const font::Glyph& glyph = font::glyph(character, pixels, pass.fat);
+      if (!glyph.texture) continue;
+      layer.glyphs.push_back({cornerOf(pen, glyph, pass) * static_cast<float>(pixels), &glyph});
+    }
+  }
+  Lettering made = composite(layers);
+  if (!picture_) picture_ = std::make_shared<Texture>();
+  made.picture.version = picture_->version + 1;
+  *picture_ = std::move(made.picture);
+  const float unit = em / static_cast<float>(pixels);
+  pictureArea_ = {made.corner.x * unit, made.corner.y * unit, picture_->width * unit,
+                  picture_->height * unit};
 }
 
 }  // namespace wf

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <span>
+
 #include "engine/render/renderer.h"
+#include "engine/widgets/font.h"
 #include "engine/widgets/text_layout.h"
 
 namespace wf {
@@ -35,7 +38,13 @@ class Text : public Widget {
     bool operator==(const Look&) const = default;
   };
 
+  struct Pass;
+
   int rasterSize() const;
+  /// Where a glyph's lower left corner lies, in ems from the text's origin.
+  Vec2 cornerOf(Vec2 pen, const font::Glyph& glyph, const Pass& pass) const;
+  /// Blends the passes into `picture_`, at the raster size `pixels`.
+  void paintPicture(std::span<const Pass> passes, int pixels) const;
 
   std::string text_;
   mutable TextLayout layout_;

@@ -77,8 +77,10 @@ float showingThrough(std::span<const Camera* const> above) {
 /// Behind a dimmer, the world is seen the less for it, and is drawn smaller still: at a half behind
 /// the briefing's and a dialog's, at three eighths behind an ad's.
 float softwareScale(float showing) {
-  constexpr float kBehindDialog = 0.7f, kBehindCard = 0.15f;
-  return showing > kBehindDialog ? kSoftwareScale : showing > kBehindCard ? 0.5f : 0.375f;
+  constexpr float kBehindDialog = 0.7f, kBehindCard = 0.15f;  ///< Shares of the world seen.
+  constexpr float kDialogScale = 0.5f, kCardScale = 0.375f;
+  if (showing > kBehindDialog) return kSoftwareScale;
+  return showing > kBehindCard ? kDialogScale : kCardScale;
 }
 
 const gl::Target& fitted(std::optional<gl::Target>& target, glm::ivec2 size = display().size,

@@ -183,35 +183,43 @@ void QuadBatch::dropHidden(const View& view) {
     const bool even = std::all_of(corners, corners + 4,
                                   [&](const Vertex& it) { return it.color == corners[0].color; });
     if (plain && !solid && even && clip[0] == low && clip[2] == high) {
-      // A dimmer over the whole screen is worth drawing round a panel that hides much of it.
-      constexpr float kWorthTrimming = 0.2f;
-      const std::optional<Rect> seen = overlap(area, {-1, -1, 2, 2});
-      const auto worth = [&](const Rect& cover) {
-        const std::optional<Rect> hidden = overlap(*seen, cover);
-        return hidden &&
-               hidden->width * hidden->height > kWorthTrimming * seen->width * seen->height;
-      };
-      const auto cover = seen ? std::ranges::find_if(solids_, worth) : solids_.end();
-      if (cover != solids_.end()) {
-        trim(quad, clip, *overlap(*seen, *cover));
-        hidden_[quad] = true;
-      }
+      hidden_[quad] = trimRound(quad, clip, area);
     }
-    if (!solid) continue;
-    Rect joined = area;
-    for (bool grew = true; grew;) {
-      grew = false;
-      for (auto other = solids_.begin(); other != solids_.end(); ++other) {
-        if (join(joined, *other)) {
-          solids_.erase(other);
-          grew = true;
-          break;
-        }
-      }
-    }
-    solids_.push_back(joined);
+    if (solid) addSolid(area);
   }
+  keepShown();
+}
 
+bool QuadBatch::trimRound(std::size_t quad, const std::array<Vec2, 4>& clip, const Rect& area) {
+  // A dimmer over the whole screen is worth drawing round a panel that hides much of it.
+  constexpr float kWorthTrimming = 0.2f;
+  const std::optional<Rect> seen = overlap(area, {-1, -1, 2, 2});
+  if (!seen) return false;
+  const auto worth = [&](const Rect& cover) {
+    const std::optional<Rect> hidden = overlap(*seen, cover);
+    return hidden && hidden->width * hidden->height > kWorthTrimming * seen->width * seen->height;
+  };
+  const auto cover = std::ranges::find_if(solids_, worth);
+  if (cover == solids_.end()) return false;
+  trim(quad, clip, *overlap(*seen, *cover));
+  return true;
+}
+
+void QuadBatch::addSolid(Rect area) {
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (auto other = solids_.begin(); other != solids_.end(); ++other) {
+      if (join(area, *other)) {
+        solids_.erase(other);
+        grew = true;
+        break;
+      }
+    }
+  }
+  solids_.push_back(area);
+}
+
+void QuadBatch::keepShown() {
   // Each quad has six indices in turn, and each run ends on a quad's last.
   std::vector<std::uint32_t> indices;
   indices.reserve(pending_.indices.size());

@@ -29,6 +29,12 @@ class QuadBatch {
   void add(const View& view, const glm::mat4& transform, const Quad& quad, const Program& program,
            bool glows);
   void dropHidden(const View& view);
+  /// Draws an even, see-through quad round the solid that hides much of it. False where none does.
+  bool trimRound(std::size_t quad, const std::array<Vec2, 4>& clip, const Rect& area);
+  /// Adds a solid rectangle to those met, joined with any that it continues.
+  void addSolid(Rect area);
+  /// Keeps the indices of the quads that are not hidden, and those of the trimmed pieces.
+  void keepShown();
   /// Draws quad `quad`, whose corners in clip space are `clip`, only where `cover` leaves it.
   void trim(std::size_t quad, const std::array<Vec2, 4>& clip, const Rect& cover);
 
