@@ -57,10 +57,25 @@ WIDER_VECTORS void blendAcross(const std::uint32_t* __restrict row, const int* _
   }
 }
 
+/// Lays premultiplied pixels over others: each channel keeps as much of what lies under it as the
+/// opacity over it lets through, rounded as the device rounds. Light with no opacity adds.
+WIDER_VECTORS void layOver(const std::uint8_t* __restrict over, std::uint8_t* __restrict out,
+                           int pixels) {
+  for (int i = 0; i < 4 * pixels; i += 4) {
+    const unsigned keep = 255u - over[i + 3];
+    for (int channel = 0; channel < 4; ++channel) {
+      const unsigned kept = out[i + channel] * keep + 128;
+      const unsigned sum = over[i + channel] + ((kept + (kept >> 8)) >> 8);
+      out[i + channel] = static_cast<std::uint8_t>(std::min(sum, 255u));
+    }
+  }
+}
+
 }  // namespace
 
 void Enlarger::enlarge(std::span<const glm::u8vec4> from, glm::ivec2 fromSize,
-                       std::span<glm::u8vec4> to, glm::ivec2 toSize) {
+                       std::span<glm::u8vec4> to, glm::ivec2 toSize,
+                       std::span<const glm::u8vec4> over) {
   if (fromSize != fromSize_ || toSize != toSize_) {
     fromSize_ = fromSize, toSize_ = toSize;
     columns_.fit(fromSize.x, toSize.x);
@@ -78,9 +93,10 @@ void Enlarger::enlarge(std::span<const glm::u8vec4> from, glm::ivec2 fromSize,
                 bytes(rows + std::size_t(rows_.after[y]) * fromSize.x),
                 reinterpret_cast<std::uint8_t*>(between.data()), 4 * fromSize.x,
                 static_cast<int>(rows_.weight[y]));
+      auto* row = reinterpret_cast<std::uint8_t*>(to.data() + std::size_t(y) * toSize.x);
       blendAcross(between.data(), columns_.before.data(), columns_.after.data(),
-                  columns_.weight.data(),
-                  reinterpret_cast<std::uint8_t*>(to.data() + std::size_t(y) * toSize.x), toSize.x);
+                  columns_.weight.data(), row, toSize.x);
+      if (!over.empty()) layOver(bytes(over.data() + std::size_t(y) * toSize.x), row, toSize.x);
     }
   });
 }

@@ -17,9 +17,10 @@ class Enlarger {
   explicit Enlarger(Workers& workers) : workers_(workers) {}
 
   /// Fills `to`, of `toSize`, from `from`, of `fromSize`; either may be the larger. Neither may be
-  /// empty.
+  /// empty. Unless it is empty, `over`, of `toSize` and premultiplied, is laid over what comes out
+  /// as the device blends a picture over another.
   void enlarge(std::span<const glm::u8vec4> from, glm::ivec2 fromSize, std::span<glm::u8vec4> to,
-               glm::ivec2 toSize);
+               glm::ivec2 toSize, std::span<const glm::u8vec4> over = {});
 
  private:
   /// Where each row or column of the larger picture falls in the smaller one: the nearest line

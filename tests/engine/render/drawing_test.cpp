@@ -186,6 +186,74 @@ TEST_F(Drawing, AnOutlinedShadowedTextDrawnAsOnePictureLooksAsItsThreePasses) {
   EXPECT_LT(difference / lettered, 0.025) << lettered;
 }
 
+TEST_F(Drawing, FlatLayersThatHoldStillAreLaidOverTheWorldAsTheyWouldBeDrawn) {
+  block({1, 0.5f, 0}, {3, 1, 3}, kRed).material().unlit = true;
+  Object& flat = makeObject("flat").setLayer(Layer::kInterface);
+  Camera& overlay = flat.add<Camera>();
+  overlay.layer = Layer::kInterface;
+  overlay.orthographicSize = 3.6f;
+  auto checks = std::make_shared<Texture>(Texture{8, 8});
+  for (int i = 0; i < 64; ++i) {
+    checks->pixels.push_back((i % 8 + i / 8) % 2 ? glm::u8vec4(0, 120, 0, 160)
+                                                 : glm::u8vec4(200, 200, 0, 255));
+  }
+  flat.addChild("dimmer", {0, 0, 7}).setLocalScale(10).add<Panel>(withAlpha(kBlue, 0.3f));
+  flat.addChild("picture", {-1.5f, 1.5f, 6}).add<Panel>(kWhite, checks);
+  Object& throbbing = flat.addChild("throbbing", {1, -1, 5});
+  throbbing.add<Panel>(withAlpha(kRed, 0.7f));
+  flat.addChild("over", {1.5f, -1.5f, 4}).setLocalScale(0.5f).add<Panel>(withAlpha(kWhite, 0.5f));
+  Object& sliding = flat.addChild("sliding", {-9, 0, 3});
+  sliding.add<Panel>(withAlpha(kBlue, 0.8f));
+  // A dot in the upper left corner, whose coming and going draws every layer as it stands.
+  Panel& dot = flat.addChild("dot", {-2.35f, 3.55f, 2}).setLocalScale(0.04f).add<Panel>(kWhite);
+  const auto drawn = [&] {
+    runFrames();
+    stats = host->draw();
+    return host->picture().pixels;
+  };
+  const auto drawnWhole = [&] {
+    dot.setEnabled(!dot.enabled());
+    drawn();
+    dot.setEnabled(!dot.enabled());
+    return drawn();
+  };
+  // Beside the dot, every pixel is as it is when every layer is drawn.
+  const auto farthestApart = [&](const auto& one, const auto& other) {
+    int farthest = 0;
+    for (std::size_t i = 0; i < one.size(); ++i) {
+      if (i % 160 < 8 && i / 160 > 110) continue;
+      const glm::ivec4 apart = glm::abs(glm::ivec4(one[i]) - glm::ivec4(other[i]));
+      farthest = std::max({farthest, apart.r, apart.g, apart.b});
+    }
+    return farthest;
+  };
+
+  // Drawn whole, then into a picture, and then the picture alone stands for five quads.
+  drawn();
+  const int wholeTriangles = stats.triangles;
+  drawn();
+  drawn();
+  EXPECT_EQ(stats.triangles, wholeTriangles - 5 * 2);
+  // The throbbing square and the sliding one, as they stand in each frame, against all drawn.
+  std::vector<std::vector<glm::u8vec4>> frames;
+  const auto pose = [&](int frame) {
+    throbbing.setLocalScale(0.6f + 0.05f * static_cast<float>(frame % 5));
+    sliding.setLocalPosition(
+        {frame < 12 ? -9.f : -9.f + 0.8f * static_cast<float>(frame - 12), 0, 3});
+  };
+  for (int frame = 0; frame < 60; ++frame) {
+    pose(frame);
+    frames.push_back(drawn());
+    if (frame == 8) {
+      EXPECT_EQ(stats.triangles, wholeTriangles - 2 * 2) << "the picture and the dot stand apart";
+    }
+  }
+  for (int frame = 0; frame < 60; ++frame) {
+    pose(frame);
+    EXPECT_LE(farthestApart(frames[frame], drawnWhole()), 2) << frame;
+  }
+}
+
 TEST_F(Drawing, APictureDrawnSmallShowsTheMeanOfItsPixels) {
   constexpr int kSide = 66;  // Even, then odd on the way down.
   auto checks = std::make_shared<Texture>(Texture{kSide, kSide});

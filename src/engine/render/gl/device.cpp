@@ -5,7 +5,7 @@
 #include "engine/core/display.h"
 #include "engine/render/edge_smoothing.h"
 #include "engine/render/enlarging.h"
-#include "engine/render/gl/scene_painter.h"
+#include "engine/render/gl/overlay.h"
 
 namespace wf {
 namespace {
@@ -104,24 +104,38 @@ struct Device::Parts {
   std::optional<gl::Target> frame, world;
   const int samples = affordableSamples();
   std::optional<ReadBack> readBack;  ///< Made when first needed, for it keeps threads.
+  gl::Overlay overlay;
 
-  /// `showing` is the share of it that the flat layers over it let through.
-  void drawWorld(const Camera& camera, bool smooth, float showing);
-  void drawWorldSmall(const Camera& camera, bool smooth, float scale);
+  /// Draws the world that fills the screen, then the cameras `above` it.
+  void drawWorld(const Camera& camera, bool smooth, std::span<const Camera* const> above);
+  void drawWorldSmall(const Camera& camera, bool smooth, float scale,
+                      std::span<const glm::u8vec4> over);
 };
 
-void Device::Parts::drawWorld(const Camera& camera, bool smooth, float showing) {
-  if (samples > 0 && !smooth) {
-    painter.draw(camera, *frame);
-  } else if (samples > 0) {
-    painter.draw(camera, fitted(world, frame->size, samples));
-    gl::copyPixels(world->framebuffer, frame->framebuffer, {}, frame->size, GL_COLOR_BUFFER_BIT);
+void Device::Parts::drawWorld(const Camera& camera, bool smooth,
+                              std::span<const Camera* const> above) {
+  if (samples > 0) {
+    if (smooth) {
+      painter.draw(camera, fitted(world, frame->size, samples));
+      gl::copyPixels(world->framebuffer, frame->framebuffer, {}, frame->size, GL_COLOR_BUFFER_BIT);
+    } else {
+      painter.draw(camera, *frame);
+    }
+    for (const Camera* layer : above) painter.draw(*layer, *frame);
+    return;
+  }
+  const float scale = softwareScale(showingThrough(above));
+  if (overlay.gather(painter, above, frame->size)) {
+    drawWorldSmall(camera, smooth, scale, overlay.picture(painter));
+    overlay.drawRest(painter, *frame);
   } else {
-    drawWorldSmall(camera, smooth, softwareScale(showing));
+    drawWorldSmall(camera, smooth, scale, {});
+    for (const Camera* layer : above) painter.draw(*layer, *frame);
   }
 }
 
-void Device::Parts::drawWorldSmall(const Camera& camera, bool smooth, float scale) {
+void Device::Parts::drawWorldSmall(const Camera& camera, bool smooth, float scale,
+                                   std::span<const glm::u8vec4> over) {
   // Without a graphics chip, the rasteriser's own pass over every pixel would cost several times
   // what smoothing the pixels read back does.
   const glm::ivec2 size(glm::max(glm::round(Vec2(frame->size) * scale), Vec2(1)));
@@ -130,7 +144,7 @@ void Device::Parts::drawWorldSmall(const Camera& camera, bool smooth, float scal
   world->read(readBack->drawn);
   if (smooth) readBack->smoother.smooth(readBack->drawn, size);
   readBack->enlarged.resize(static_cast<std::size_t>(frame->size.x) * frame->size.y);
-  readBack->enlarger.enlarge(readBack->drawn, size, readBack->enlarged, frame->size);
+  readBack->enlarger.enlarge(readBack->drawn, size, readBack->enlarged, frame->size, over);
   frame->write(readBack->enlarged);
 }
 
@@ -147,13 +161,10 @@ DrawStats Device::draw() {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
   }
-  for (auto camera = cameras.begin(); camera != cameras.end(); ++camera) {
-    if (fillsScreen(*camera)) {
-      const float showing = parts_->samples > 0 ? 1 : showingThrough({camera + 1, cameras.end()});
-      parts_->drawWorld(**camera, smoothsEdges, showing);
-    } else {
-      parts_->painter.draw(**camera, frame);
-    }
+  if (!cameras.empty() && fillsScreen(cameras.front())) {
+    parts_->drawWorld(*cameras.front(), smoothsEdges, std::span(cameras).subspan(1));
+  } else {
+    for (const Camera* camera : cameras) parts_->painter.draw(*camera, frame);
   }
   return parts_->painter.stats();
 }

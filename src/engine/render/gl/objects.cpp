@@ -221,6 +221,12 @@ void Uploads::bind(const TexturePtr& texture) {
   }
 }
 
+void Uploads::keep(const TexturePtr& texture) {
+  if (const auto copy = textures_.find(texture.get()); copy != textures_.end()) {
+    copy->second.idleFrames = 0;
+  }
+}
+
 void Uploads::sweep() {
   const auto orphaned = [](const auto& entry) { return entry.second.original.expired(); };
   std::erase_if(meshes_, orphaned);

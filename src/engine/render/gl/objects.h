@@ -104,6 +104,8 @@ class Uploads {
   const Geometry& geometry(const MeshPtr& mesh);
   /// Binds it to the active texture unit.
   void bind(const TexturePtr& texture);
+  /// Keeps its copy, if it has one, as if it had been drawn in this frame.
+  void keep(const TexturePtr& texture);
   /// Drops the copies whose originals are gone, before another can take the same address,
   /// and those of textures that have gone out of use. Call it once in each frame.
   void sweep();

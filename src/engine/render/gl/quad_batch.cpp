@@ -45,7 +45,7 @@ void QuadBatch::add(const View& view, const glm::mat4& transform, const Quad& qu
   const bool clear = quad.color.a <= 0 && lower.a <= 0;
   if (clear || radius == 0 || !view.sees(place({0.5f, 0.5f}), radius)) return;
   if (runs_.empty() || runs_.back().program != &program || runs_.back().texture != quad.texture) {
-    runs_.push_back({&program, quad.texture});
+    runs_.push_back({&program, quad.texture, quad.texture ? quad.texture->version : 0});
   }
 
   // Premultiplied light with no opacity adds to what lies behind it.
@@ -67,17 +67,44 @@ void QuadBatch::flush(const View& view, bool inOrder) {
   if (runs_.empty()) return;
   if (inOrder) dropHidden(view);
   geometry_.upload(pending_, GL_STREAM_DRAW);
+  drawRuns(view.toClip, runs_);
+  clear();
+}
+
+void QuadBatch::record(const View& view, FlatDrawing& into) {
+  into.toClip = view.toClip;
+  into.quads.vertices.clear();
+  into.quads.indices.clear();
+  into.runs.clear();
+  if (runs_.empty()) return;
+  dropHidden(view);
+  std::swap(into.quads.vertices, pending_.vertices);
+  std::swap(into.quads.indices, pending_.indices);
+  std::swap(into.runs, runs_);
+  clear();
+}
+
+void QuadBatch::draw(const FlatDrawing& drawing) {
+  if (drawing.runs.empty()) return;
+  geometry_.upload(drawing.quads, GL_STREAM_DRAW);
+  drawRuns(drawing.toClip, drawing.runs);
+}
+
+void QuadBatch::drawRuns(const glm::mat4& toClip, std::span<const Run> runs) {
   glDisable(GL_CULL_FACE);
   const Program* inUse = nullptr;
-  for (std::uint32_t first = 0; const auto& [program, texture, end] : runs_) {
-    if (std::exchange(inUse, program) != program) {
-      program->use();
-      program->set("toClip", view.toClip);
+  for (std::uint32_t first = 0; const Run& run : runs) {
+    if (std::exchange(inUse, run.program) != run.program) {
+      run.program->use();
+      run.program->set("toClip", toClip);
     }
-    if (texture) uploads_.bind(texture);
-    geometry_.draw(std::exchange(first, end), end, stats_);
+    if (run.texture) uploads_.bind(run.texture);
+    geometry_.draw(std::exchange(first, run.end), run.end, stats_);
   }
   glEnable(GL_CULL_FACE);
+}
+
+void QuadBatch::clear() {
   pending_.vertices.clear();
   pending_.indices.clear();
   runs_.clear();

@@ -5,6 +5,25 @@
 
 namespace wf::gl {
 
+/// What a flat layer sends to the device in a frame, kept to be drawn again and compared with the
+/// next frame's. It keeps its pictures, so that no other can come at their addresses.
+struct FlatDrawing {
+  /// Neighbouring quads of one program and picture, up to the index `end`.
+  struct Run {
+    const Program* program;
+    TexturePtr texture;
+    unsigned version = 0;  ///< The picture's.
+    std::uint32_t end = 0;
+
+    bool operator==(const Run&) const = default;
+  };
+
+  Rect viewport;  ///< The camera's.
+  glm::mat4 toClip{1};
+  Mesh quads;
+  std::vector<Run> runs;
+};
+
 /// Gathers flat, blended rectangles and draws each run that shares a program and a texture in one
 /// call.
 class QuadBatch {
@@ -17,17 +36,18 @@ class QuadBatch {
   /// Draws what has been added. In a flat layer drawn `inOrder`, without depth, it leaves out what
   /// the solid, plain rectangles drawn after it cover wholly.
   void flush(const View& view, bool inOrder = false);
+  /// Hands over what has been added to a flat layer, as `flush` would draw it, without drawing it.
+  void record(const View& view, FlatDrawing& into);
+  /// Draws what `record` handed over.
+  void draw(const FlatDrawing& drawing);
 
  private:
-  /// Neighbouring quads of one program and texture, up to the index `end`.
-  struct Run {
-    const Program* program;
-    TexturePtr texture;
-    std::uint32_t end = 0;
-  };
+  using Run = FlatDrawing::Run;
 
   void add(const View& view, const glm::mat4& transform, const Quad& quad, const Program& program,
            bool glows);
+  void drawRuns(const glm::mat4& toClip, std::span<const Run> runs);
+  void clear();
   void dropHidden(const View& view);
   /// Draws an even, see-through quad round the solid that hides much of it. False where none does.
   bool trimRound(std::size_t quad, const std::array<Vec2, 4>& clip, const Rect& area);

@@ -46,13 +46,19 @@ glm::mat3 normalTransform(const glm::mat3& transform) {
   return glm::determinant(transform) < 0 ? -cofactors : cofactors;
 }
 
-void clearViewport(const Camera& camera, const Target& target, bool depth) {
-  const Rect& area = camera.viewport;
+/// Binds the target with the viewport set to `area` of it, and gives the viewport's pixels.
+std::pair<glm::ivec2, glm::ivec2> aimAt(const Rect& area, const Target& target) {
   const Vec2 size = target.size;
   const glm::ivec2 low = glm::round(Vec2(area.x, area.y) * size);
   const glm::ivec2 extent = glm::round(Vec2(area.width, area.height) * size);
   glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
   glViewport(low.x, low.y, extent.x, extent.y);
+  return {low, extent};
+}
+
+void clearViewport(const Camera& camera, const Target& target, bool depth) {
+  const Rect& area = camera.viewport;
+  const auto [low, extent] = aimAt(area, target);
   glScissor(low.x, low.y, extent.x, extent.y);
   glClearColor(camera.background.r, camera.background.g, camera.background.b, 1);
   if (area != Rect{}) glEnable(GL_SCISSOR_TEST);
@@ -77,6 +83,7 @@ void ScenePainter::beginFrame() {
 }
 
 void ScenePainter::draw(const Camera& camera, const Target& target) {
+  if (FlatDrawing layer; record(camera, layer)) return draw(layer, target);
   ++passCount_;
   Pass pass{camera, View(camera), Lighting(camera)};
   if (pass.lighting.foggy) {
@@ -102,6 +109,45 @@ void ScenePainter::draw(const Camera& camera, const Target& target) {
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
   glEnable(GL_DEPTH_TEST);
+}
+
+bool ScenePainter::record(const Camera& camera, FlatDrawing& into) {
+  if (camera.layer != Layer::kInterface) return false;
+  const Pass pass{camera, View(camera), Lighting(camera)};
+  if (!pass.view.orthographic) return false;
+  gather(pass);
+  const auto placed = [](const Blended& it) {
+    return std::holds_alternative<const Placed*>(it.what);
+  };
+  if (!visible_.empty() || !debris_.indices.empty() || std::ranges::any_of(blended_, placed)) {
+    return false;
+  }
+  sortBlended();
+  for (const Blended& item : blended_) {
+    if (const auto* widget = std::get_if<const Widget*>(&item.what)) {
+      quads_.add(pass.view, **widget);
+    } else {
+      quads_.add(pass.view, std::get<Speck>(item.what));
+    }
+  }
+  into.viewport = camera.viewport;
+  quads_.record(pass.view, into);
+  return true;
+}
+
+void ScenePainter::draw(const FlatDrawing& layer, const Target& target) {
+  aimAt(layer.viewport, target);
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  quads_.draw(layer);
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+}
+
+void ScenePainter::keep(const FlatDrawing& layer) {
+  for (const FlatDrawing::Run& run : layer.runs) {
+    if (run.texture) uploads_.keep(run.texture);
+  }
 }
 
 void ScenePainter::gather(const Pass& pass) {
@@ -160,9 +206,13 @@ void ScenePainter::drawSolids(const Pass& pass) {
   debrisGeometry_.draw(0, static_cast<std::uint32_t>(debris_.indices.size()), stats_);
 }
 
-void ScenePainter::drawBlended(const Pass& pass) {
+void ScenePainter::sortBlended() {
   std::ranges::stable_sort(blended_, {},
                            [](const Blended& it) { return std::pair(it.order, -it.depth); });
+}
+
+void ScenePainter::drawBlended(const Pass& pass) {
+  sortBlended();
   for (const Blended& item : blended_) {
     if (const auto* widget = std::get_if<const Widget*>(&item.what)) {
       quads_.add(pass.view, **widget);

@@ -13,6 +13,13 @@ class ScenePainter {
  public:
   void beginFrame();
   void draw(const Camera& camera, const Target& target);
+  /// Gathers what a flat layer of widgets and puffs draws, without drawing it. False, with nothing
+  /// gathered, for a camera that sees anything else.
+  bool record(const Camera& camera, FlatDrawing& into);
+  /// Draws a flat layer gathered by `record` over what the target holds.
+  void draw(const FlatDrawing& layer, const Target& target);
+  /// Keeps the device's copies of a layer's pictures while it is not drawn.
+  void keep(const FlatDrawing& layer);
   DrawStats& stats() { return stats_; }
 
  private:
@@ -38,6 +45,7 @@ class ScenePainter {
   void gather(const Pass& pass);
   void gatherSpecks(const Pass& pass, const Swarm& swarm);
   void drawSolids(const Pass& pass);
+  void sortBlended();
   void drawBlended(const Pass& pass);
   void drawMesh(const Pass& pass, const Placed& mesh, bool blending);
   void useMaterial(const Pass& pass, const Material& material, const glm::mat4& transform,
