@@ -8,8 +8,6 @@ namespace {
 
 /// A share of the screen drawn afresh beyond which the layers are drawn whole instead.
 constexpr float kBusyShare = 0.5f;
-/// The most areas drawn afresh apart; beyond it, two are joined.
-constexpr std::size_t kMostAreas = 8;
 /// After this many frames in which nothing moved, a picture is made again without the area that
 /// was drawn afresh.
 constexpr int kFramesToSettle = 30;
@@ -30,25 +28,6 @@ PixelArea footprint(const FlatDrawing& layer, const Vertex* corners, glm::ivec2 
 }
 
 }  // namespace
-
-bool PixelArea::meets(const PixelArea& other) const {
-  return glm::all(glm::lessThanEqual(low, other.high)) &&
-         glm::all(glm::lessThanEqual(other.low, high));
-}
-
-bool PixelArea::holds(const PixelArea& other) const {
-  return glm::all(glm::lessThanEqual(low, other.low)) &&
-         glm::all(glm::lessThanEqual(other.high, high));
-}
-
-void PixelArea::include(const PixelArea& other) {
-  if (other.empty()) return;
-  low = glm::min(low, other.low), high = glm::max(high, other.high);
-}
-
-long long PixelArea::count() const {
-  return empty() ? 0 : static_cast<long long>(high.x - low.x) * (high.y - low.y);
-}
 
 bool Overlay::gather(ScenePainter& painter, std::span<const Camera* const> cameras,
                      glm::ivec2 size) {
@@ -72,8 +51,8 @@ bool Overlay::gather(ScenePainter& painter, std::span<const Camera* const> camer
   } else if (state_ == State::kChanging || settled || (state_ == State::kBusy && !moved)) {
     state_ = State::kSteady;
     painted_ = false;
-    fresh_ = {};
-  } else if (freshCount() > kBusyShare * size.x * size.y) {
+    fresh_.clear();
+  } else if (fresh_.count() > kBusyShare * size.x * size.y) {
     state_ = State::kBusy;
   }
   if (state_ == State::kSteady) {
@@ -97,37 +76,14 @@ bool Overlay::takeChanges() {
     const std::vector<Vertex>& before = spare_[layer].quads.vertices;
     for (std::size_t quad = 0; quad + 4 <= now.size(); quad += 4) {
       if (std::memcmp(&now[quad], &before[quad], 4 * sizeof(Vertex)) == 0) continue;
-      freshen(footprint(drawn_[layer], &now[quad], size_));
-      freshen(footprint(spare_[layer], &before[quad], size_));
+      for (const auto& [layers, corners] :
+           {std::pair(&drawn_, &now), std::pair(&spare_, &before)}) {
+        if (fresh_.take(footprint((*layers)[layer], &(*corners)[quad], size_))) wiped_ = false;
+      }
       changed = true;
     }
   }
   return changed;
-}
-
-void Overlay::freshen(PixelArea area) {
-  if (area.empty() || std::ranges::any_of(fresh_, [&](auto& it) { return it.holds(area); })) return;
-  for (auto met = fresh_.begin(); met != fresh_.end();) {
-    if (met->meets(area)) {
-      area.include(*met);
-      fresh_.erase(met);
-      met = fresh_.begin();  // The larger area may meet those passed over.
-    } else {
-      ++met;
-    }
-  }
-  if (fresh_.size() == kMostAreas) {
-    area.include(fresh_.back());
-    fresh_.pop_back();
-  }
-  fresh_.push_back(area);
-  wiped_ = false;
-}
-
-long long Overlay::freshCount() const {
-  long long count = 0;
-  for (const PixelArea& area : fresh_) count += area.count();
-  return count;
 }
 
 std::span<const glm::u8vec4> Overlay::picture(ScenePainter& painter) {

@@ -6,20 +6,10 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/gl/pixel_areas.h"
 #include "engine/render/gl/scene_painter.h"
 
 namespace wf::gl {
-
-/// Pixels of a target, from `low` up to but not including `high`, counted from its lower left.
-struct PixelArea {
-  glm::ivec2 low{std::numeric_limits<int>::max()}, high{std::numeric_limits<int>::min()};
-
-  bool empty() const { return glm::any(glm::lessThanEqual(high, low)); }
-  bool meets(const PixelArea& other) const;
-  bool holds(const PixelArea& other) const;
-  void include(const PixelArea& other);
-  long long count() const;
-};
 
 /// Once the flat layers over the world have kept their shape for a frame, what they draw is drawn
 /// into a picture of its own, which the processor lays over the world in each frame. Quads that
@@ -50,9 +40,6 @@ class Overlay {
   /// Takes the quads that differ from the last frame's into the areas drawn afresh. False where
   /// none does.
   bool takeChanges();
-  /// Takes `area` into those drawn afresh, joined with any that it meets.
-  void freshen(PixelArea area);
-  long long freshCount() const;
   /// Copies the quads of `layer` that can touch `area`.
   void keepWithin(const FlatDrawing& layer, const PixelArea& area, FlatDrawing& into) const;
 
@@ -62,9 +49,9 @@ class Overlay {
   int stillFrames_ = 0;  ///< Since a quad last changed.
   std::optional<Target> target_;
   std::vector<glm::u8vec4> picture_;
-  bool painted_ = false;          ///< Whether the picture shows the layers.
-  std::vector<PixelArea> fresh_;  ///< Where they are drawn afresh, apart.
-  bool wiped_ = true;             ///< Whether the picture is empty where they are.
+  bool painted_ = false;  ///< Whether the picture shows the layers.
+  PixelAreas fresh_{8};   ///< Where they are drawn afresh.
+  bool wiped_ = true;     ///< Whether the picture is empty there.
 };
 
 }  // namespace wf::gl

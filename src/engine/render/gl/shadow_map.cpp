@@ -122,7 +122,7 @@ void ShadowMap::drawStatic(Square& square, const View& view, std::span<const Pla
   copyPixels(spare_.framebuffer, map_.framebuffer, low, high, GL_DEPTH_BUFFER_BIT);
   if (&square == &near_) {
     copyPixels(spare_.framebuffer, clean_.framebuffer, low, high, GL_DEPTH_BUFFER_BIT);
-    soiled_ = {};
+    soiled_.clear();
   }
   square.shown = redraw.placing;
   square.redraw.reset();
@@ -130,26 +130,27 @@ void ShadowMap::drawStatic(Square& square, const View& view, std::span<const Pla
 
 void ShadowMap::drawMoving(const View& view, std::span<const Placed> meshes, Uploads& uploads,
                            DrawStats& stats) {
-  if (soiled_.low.x < soiled_.high.x) {
-    const auto pixel = [](Vec2 clip, int margin) {
-      return glm::clamp(glm::ivec2((glm::clamp(clip, -1.f, 1.f) + 1.f) * (kSide / 2.f)) + margin, 0,
-                        kSide);
-    };
-    copyPixels(clean_.framebuffer, map_.framebuffer, pixel(soiled_.low, -1), pixel(soiled_.high, 2),
-               GL_DEPTH_BUFFER_BIT);
-    soiled_ = {};
+  for (const PixelArea& area : soiled_) {
+    copyPixels(clean_.framebuffer, map_.framebuffer, area.low, area.high, GL_DEPTH_BUFFER_BIT);
   }
+  soiled_.clear();
   glBindFramebuffer(GL_FRAMEBUFFER, map_.framebuffer);
   glViewport(0, 0, kSide, kSide);
   const glm::mat4 project = toClip(near_, *near_.shown, view);
+  const auto texel = [](Vec2 clip, int margin) {
+    return glm::clamp(glm::ivec2((glm::clamp(clip, -1.f, 1.f) + 1.f) * (kSide / 2.f)) + margin, 0,
+                      kSide);
+  };
   for (const Placed& mesh : meshes) {
     if (mesh.renderer->casting != Casting::kMoving || mesh.radius < near_.texel()) continue;
     const Vec3 centre = project * glm::vec4(mesh.centre, 1);
     const float radius = mesh.radius / near_.reach;
     if (!inSquare(centre, radius) || !view.sees(mesh.centre, mesh.radius + kThrow)) continue;
+    bool solid = false;
+    mesh.forEachSlot([&](const Material& material, auto...) { solid |= !material.blends(); });
+    if (!solid) continue;
     cast(mesh, project, uploads, stats);
-    soiled_.include(centre - radius);
-    soiled_.include(centre + radius);
+    soiled_.take({texel(Vec2(centre) - radius, -1), texel(Vec2(centre) + radius, 2)});
   }
 }
 

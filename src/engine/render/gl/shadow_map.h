@@ -5,6 +5,7 @@
 #include <span>
 
 #include "engine/render/gl/objects.h"
+#include "engine/render/gl/pixel_areas.h"
 #include "engine/render/gl/view.h"
 #include "engine/render/sky.h"
 
@@ -68,7 +69,7 @@ class ShadowMap {
   Program program_;
   Sheet map_{2}, spare_{2}, clean_{1};
   Square near_{36, 0}, far_{190, 1};
-  Bounds soiled_;  ///< The part of the fine square, in clip space, that has moving casters in it.
+  PixelAreas soiled_{8};  ///< Where the fine square has moving casters in it.
 };
 
 }  // namespace wf::gl
