@@ -108,8 +108,9 @@ struct Device::Parts {
 
   /// Draws the world that fills the screen, then the cameras `above` it.
   void drawWorld(const Camera& camera, bool smooth, std::span<const Camera* const> above);
-  void drawWorldSmall(const Camera& camera, bool smooth, float scale,
-                      std::span<const glm::u8vec4> over);
+  using Pixels = std::span<const glm::u8vec4>;
+  /// `over` is laid over it, unless it is empty.
+  void drawWorldSmall(const Camera& camera, bool smooth, float scale, Pixels over);
 };
 
 void Device::Parts::drawWorld(const Camera& camera, bool smooth,
@@ -125,17 +126,16 @@ void Device::Parts::drawWorld(const Camera& camera, bool smooth,
     return;
   }
   const float scale = softwareScale(showingThrough(above));
-  if (overlay.gather(painter, above, frame->size)) {
-    drawWorldSmall(camera, smooth, scale, overlay.picture(painter));
+  const bool flat = !above.empty() && overlay.gather(painter, above, frame->size);
+  drawWorldSmall(camera, smooth, scale, flat ? overlay.picture(painter) : Pixels{});
+  if (flat) {
     overlay.drawRest(painter, *frame);
   } else {
-    drawWorldSmall(camera, smooth, scale, {});
     for (const Camera* layer : above) painter.draw(*layer, *frame);
   }
 }
 
-void Device::Parts::drawWorldSmall(const Camera& camera, bool smooth, float scale,
-                                   std::span<const glm::u8vec4> over) {
+void Device::Parts::drawWorldSmall(const Camera& camera, bool smooth, float scale, Pixels over) {
   // Without a graphics chip, the rasteriser's own pass over every pixel would cost several times
   // what smoothing the pixels read back does.
   const glm::ivec2 size(glm::max(glm::round(Vec2(frame->size) * scale), Vec2(1)));
