@@ -101,4 +101,69 @@ void Enlarger::enlarge(std::span<const glm::u8vec4> from, glm::ivec2 fromSize,
   });
 }
 
+namespace {
+
+/// For a line of a picture of `from` lines, smoothed and enlarged to `to`, the first and the last
+/// line of the larger picture that it may touch: its pixels are blended with those on each side
+/// when its edges are smoothed, and each pixel of the larger picture blends the two nearest.
+std::pair<int, int> touchedLines(int line, int from, int to) {
+  const float step = static_cast<float>(from) / to;
+  // A line of the larger one at `at` in the smaller is blended from lines floor(at) and one more.
+  const auto first = static_cast<int>(std::floor((line - 2 + 0.5f) / step - 0.5f)) - 1;
+  const auto last = static_cast<int>(std::ceil((line + 2 + 0.5f) / step - 0.5f)) + 1;
+  return {std::clamp(first, 0, to - 1), std::clamp(last, 0, to - 1)};
+}
+
+}  // namespace
+
+std::vector<gl::PixelArea> hiddenUnder(std::span<const glm::u8vec4> over, glm::ivec2 size,
+                                       glm::ivec2 fromSize) {
+  using gl::PixelArea;
+  constexpr int kCell = 8;
+  const glm::ivec2 cells = (fromSize + kCell - 1) / kCell;
+  std::vector<bool> hides(static_cast<std::size_t>(cells.x) * cells.y);
+  // The lines of the larger picture that a row or a column of cells can touch.
+  const auto reach = [&](int cell, int from, int to) {
+    return std::pair(touchedLines(cell * kCell, from, to).first,
+                     touchedLines(std::min((cell + 1) * kCell, from) - 1, from, to).second);
+  };
+  for (int row = 0; row < cells.y; ++row) {
+    const auto [low, high] = reach(row, fromSize.y, size.y);
+    for (int column = 0; column < cells.x; ++column) {
+      const auto [left, right] = reach(column, fromSize.x, size.x);
+      bool opaque = true;
+      for (int y = low; y <= high && opaque; ++y) {
+        const auto line = over.begin() + static_cast<std::ptrdiff_t>(y) * size.x;
+        opaque = std::all_of(line + left, line + right + 1, [](auto it) { return it.a == 255; });
+      }
+      hides[static_cast<std::size_t>(row) * cells.x + column] = opaque;
+    }
+  }
+  std::vector<PixelArea> areas;
+  for (int row = 0; row < cells.y; ++row) {
+    for (int column = 0; column < cells.x;) {
+      const auto at = [&](int x) { return hides[static_cast<std::size_t>(row) * cells.x + x]; };
+      if (!at(column)) {
+        ++column;
+        continue;
+      }
+      int end = column;
+      while (end < cells.x && at(end)) ++end;
+      const PixelArea area{glm::ivec2(column, row) * kCell,
+                           glm::min(glm::ivec2(end, row + 1) * kCell, fromSize)};
+      // The same run in the row below lengthens the rectangle above it.
+      const auto above = std::ranges::find_if(areas, [&](const PixelArea& it) {
+        return it.low.x == area.low.x && it.high.x == area.high.x && it.high.y == area.low.y;
+      });
+      if (above != areas.end()) {
+        above->high.y = area.high.y;
+      } else {
+        areas.push_back(area);
+      }
+      column = end;
+    }
+  }
+  return areas;
+}
+
 }  // namespace wf

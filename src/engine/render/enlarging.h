@@ -7,6 +7,7 @@
 
 #include "engine/core/maths.h"
 #include "engine/core/workers.h"
+#include "engine/render/gl/pixel_areas.h"
 
 namespace wf {
 
@@ -37,5 +38,11 @@ class Enlarger {
   /// For each band, a row of the smaller picture blended between the two rows around it.
   std::vector<std::vector<std::uint32_t>> between_;
 };
+
+/// The rectangles of a picture of `fromSize` in which nothing that it holds shows once it has been
+/// smoothed along its edges and enlarged to `size` under `over`: every pixel that they can reach
+/// is one that `over`, of `size`, covers wholly.
+std::vector<gl::PixelArea> hiddenUnder(std::span<const glm::u8vec4> over, glm::ivec2 size,
+                                       glm::ivec2 fromSize);
 
 }  // namespace wf

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/render/edge_smoothing.h"
+
 namespace wf {
 namespace {
 
@@ -57,6 +59,47 @@ TEST(Enlarger, EnlargesTheSameInBandsSideBySideAsInOne) {
   const std::vector<glm::u8vec4> picture = noise(from, 7);
   Workers none(0), five(5);
   EXPECT_EQ(enlarged(five, picture, from, to), enlarged(none, picture, from, to));
+}
+
+// An interface over the world: a panel with a soft rim and a hole in it, and a card that lets a
+// little through. Whatever the world holds where it is found to be hidden, the screen is the same.
+TEST(Enlarger, FindsWhereTheWorldIsWhollyHiddenUnderWhatLiesOverIt) {
+  Workers workers(3);
+  EdgeSmoother smoother(workers);
+  const glm::ivec2 size(320, 192);
+  std::vector<glm::u8vec4> over(static_cast<std::size_t>(size.x) * size.y);
+  const auto fill = [&](glm::ivec2 low, glm::ivec2 high, std::uint8_t opacity) {
+    for (int y = low.y; y < high.y; ++y) {
+      std::fill_n(over.begin() + y * size.x + low.x, high.x - low.x, glm::u8vec4(opacity));
+    }
+  };
+  fill({40, 20}, {200, 172}, 128);
+  fill({41, 21}, {199, 171}, 255);
+  fill({100, 80}, {120, 100}, 0);
+  fill({220, 20}, {300, 172}, 254);
+  for (const float scale : {0.75f, 0.5f, 0.375f}) {
+    const glm::ivec2 small(glm::round(Vec2(size) * scale));
+    const std::vector<gl::PixelArea> hidden = hiddenUnder(over, size, small);
+    std::vector<glm::u8vec4> world = noise(small, 1), other = world;
+    long long count = 0;
+    const std::vector<glm::u8vec4> elsewhere = noise(small, 2);
+    for (const gl::PixelArea& area : hidden) {
+      count += area.count();
+      for (int y = area.low.y; y < area.high.y; ++y) {
+        for (int x = area.low.x; x < area.high.x; ++x)
+          other[y * small.x + x] = elsewhere[y * small.x + x];
+      }
+    }
+    // Most of the panel: all but its rim, its hole and the cells that the blending reaches.
+    EXPECT_GT(count, 0.4 * 158 * 150 * scale * scale) << scale;
+    const auto screen = [&](std::vector<glm::u8vec4> pixels) {
+      smoother.smooth(pixels, small);
+      std::vector<glm::u8vec4> to(over.size());
+      Enlarger(workers).enlarge(pixels, small, to, size, over);
+      return to;
+    };
+    EXPECT_EQ(screen(world), screen(other)) << scale;
+  }
 }
 
 }  // namespace

@@ -109,8 +109,11 @@ struct Device::Parts {
   /// Draws the world that fills the screen, then the cameras `above` it.
   void drawWorld(const Camera& camera, bool smooth, std::span<const Camera* const> above);
   using Pixels = std::span<const glm::u8vec4>;
-  /// `over` is laid over it, unless it is empty.
-  void drawWorldSmall(const Camera& camera, bool smooth, float scale, Pixels over);
+  using Areas = std::span<const gl::PixelArea>;
+  /// Draws it at `size` and enlarges it; `over` is laid over it, unless it is empty, and hides it
+  /// wholly in the rectangles `hidden`.
+  void drawWorldSmall(const Camera& camera, bool smooth, glm::ivec2 size, Pixels over,
+                      Areas hidden);
 };
 
 void Device::Parts::drawWorld(const Camera& camera, bool smooth,
@@ -127,7 +130,9 @@ void Device::Parts::drawWorld(const Camera& camera, bool smooth,
   }
   const float scale = softwareScale(showingThrough(above));
   const bool flat = !above.empty() && overlay.gather(painter, above, frame->size);
-  drawWorldSmall(camera, smooth, scale, flat ? overlay.picture(painter) : Pixels{});
+  const Pixels over = flat ? overlay.picture(painter) : Pixels{};
+  const glm::ivec2 size(glm::max(glm::round(Vec2(frame->size) * scale), Vec2(1)));
+  drawWorldSmall(camera, smooth, size, over, flat ? overlay.hidden(size) : Areas{});
   if (flat) {
     overlay.drawRest(painter, *frame);
   } else {
@@ -135,11 +140,11 @@ void Device::Parts::drawWorld(const Camera& camera, bool smooth,
   }
 }
 
-void Device::Parts::drawWorldSmall(const Camera& camera, bool smooth, float scale, Pixels over) {
+void Device::Parts::drawWorldSmall(const Camera& camera, bool smooth, glm::ivec2 size, Pixels over,
+                                   Areas hidden) {
   // Without a graphics chip, the rasteriser's own pass over every pixel would cost several times
   // what smoothing the pixels read back does.
-  const glm::ivec2 size(glm::max(glm::round(Vec2(frame->size) * scale), Vec2(1)));
-  painter.draw(camera, fitted(world, size));
+  painter.draw(camera, fitted(world, size), hidden);
   if (!readBack) readBack.emplace();
   world->read(readBack->drawn);
   if (smooth) readBack->smoother.smooth(readBack->drawn, size);

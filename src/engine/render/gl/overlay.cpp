@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/render/enlarging.h"
+
 namespace wf::gl {
 namespace {
 
@@ -97,6 +99,7 @@ std::span<const glm::u8vec4> Overlay::picture(ScenePainter& painter) {
     target_->read(picture_);
     painted_ = true;
     wiped_ = fresh_.empty();
+    hiddenFor_.reset();
   }
   if (!wiped_) {
     for (const PixelArea& area : fresh_) {
@@ -106,8 +109,18 @@ std::span<const glm::u8vec4> Overlay::picture(ScenePainter& painter) {
       }
     }
     wiped_ = true;
+    hiddenFor_.reset();
   }
   return picture_;
+}
+
+std::span<const PixelArea> Overlay::hidden(glm::ivec2 worldSize) {
+  if (state_ != State::kSteady || !painted_) return {};
+  if (hiddenFor_ != worldSize) {
+    hidden_ = hiddenUnder(picture_, size_, worldSize);
+    hiddenFor_ = worldSize;
+  }
+  return hidden_;
 }
 
 void Overlay::drawRest(ScenePainter& painter, const Target& target) const {

@@ -25,6 +25,9 @@ class Overlay {
   /// bottom and nothing where they are drawn afresh, if they hold still enough for it; otherwise
   /// nothing.
   std::span<const glm::u8vec4> picture(ScenePainter& painter);
+  /// The rectangles of a world drawn at `worldSize`, smoothed and enlarged under the picture, that
+  /// it hides wholly, so that nothing drawn there shows; none unless the layers have a picture.
+  std::span<const PixelArea> hidden(glm::ivec2 worldSize);
   /// Draws over the target what the picture leaves out: all of the layers, unless they have one.
   void drawRest(ScenePainter& painter, const Target& target) const;
 
@@ -49,9 +52,11 @@ class Overlay {
   int stillFrames_ = 0;  ///< Since a quad last changed.
   std::optional<Target> target_;
   std::vector<glm::u8vec4> picture_;
-  bool painted_ = false;  ///< Whether the picture shows the layers.
-  PixelAreas fresh_{8};   ///< Where they are drawn afresh.
-  bool wiped_ = true;     ///< Whether the picture is empty there.
+  bool painted_ = false;                 ///< Whether the picture shows the layers.
+  PixelAreas fresh_{8};                  ///< Where they are drawn afresh.
+  bool wiped_ = true;                    ///< Whether the picture is empty there.
+  std::optional<glm::ivec2> hiddenFor_;  ///< The size of world that `hidden_` was found for.
+  std::vector<PixelArea> hidden_;
 };
 
 }  // namespace wf::gl

@@ -68,6 +68,20 @@ void clearViewport(const Camera& camera, const Target& target, bool depth) {
   glDisable(GL_SCISSOR_TEST);
 }
 
+/// Stands the nearest depth in the rectangles, so that nothing drawn with depth reaches them.
+void hide(std::span<const PixelArea> areas) {
+  if (areas.empty()) return;
+  glEnable(GL_SCISSOR_TEST);
+  glClearDepthf(0);
+  for (const PixelArea& area : areas) {
+    const glm::ivec2 extent = area.high - area.low;
+    glScissor(area.low.x, area.low.y, extent.x, extent.y);
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
+  glClearDepthf(1);
+  glDisable(GL_SCISSOR_TEST);
+}
+
 }  // namespace
 
 ScenePainter::MeshProgram::MeshProgram(const std::string& defines)
@@ -82,7 +96,8 @@ void ScenePainter::beginFrame() {
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void ScenePainter::draw(const Camera& camera, const Target& target) {
+void ScenePainter::draw(const Camera& camera, const Target& target,
+                        std::span<const PixelArea> hidden) {
   if (FlatDrawing layer; record(camera, layer)) return draw(layer, target);
   ++passCount_;
   Pass pass{camera, View(camera), Lighting(camera)};
@@ -97,6 +112,7 @@ void ScenePainter::draw(const Camera& camera, const Target& target) {
   // A flat layer with nothing solid in it needs no depth: its widgets are drawn in their order.
   const bool deep = camera.layer == Layer::kWorld || !visible_.empty() || !debris_.indices.empty();
   clearViewport(camera, target, deep);
+  hide(hidden);
   if (!deep) glDisable(GL_DEPTH_TEST);
   pass.inOrder = !deep && pass.view.orthographic;
   drawSolids(pass);

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/render/gl/pixel_areas.h"
 #include "engine/render/gl/quad_batch.h"
 #include "engine/render/gl/shadow_map.h"
 #include "engine/render/gl/sky_painter.h"
@@ -12,7 +13,8 @@ namespace wf::gl {
 class ScenePainter {
  public:
   void beginFrame();
-  void draw(const Camera& camera, const Target& target);
+  /// Nothing is drawn in the rectangles `hidden`: what lies over them there hides it.
+  void draw(const Camera& camera, const Target& target, std::span<const PixelArea> hidden = {});
   /// Gathers what a flat layer of widgets and puffs draws, without drawing it. False, with nothing
   /// gathered, for a camera that sees anything else.
   bool record(const Camera& camera, FlatDrawing& into);
