@@ -254,6 +254,47 @@ TEST_F(Drawing, FlatLayersThatHoldStillAreLaidOverTheWorldAsTheyWouldBeDrawn) {
   }
 }
 
+// Blocks that hold still are kept from frame to frame while a shadow and a block move among them;
+// each frame is the same as it is when the view has just moved and everything is drawn.
+TEST_F(Drawing, WhatHoldsStillIsKeptAndShowsAsItWouldBeDrawn) {
+  makeObject("Sun").setLocalEuler({45, 90, 0}).add<Light>();
+  for (int x = -6; x <= 6; x += 3) block({x, 1, 4}, Vec3(1.5f), kRed).casting = Casting::kStatic;
+  Object& caster = block({-8, 5, -2}, Vec3(1.5f), kBlue).object();
+  MeshRenderer& shadowless = block({-6, 0.5f, 8}, Vec3(1), kRed);
+  shadowless.casting = Casting::kNone;
+  Object& mover = shadowless.object();
+  const auto drawn = [&] {
+    runFrames();
+    stats = host->draw();
+    return host->picture().pixels;
+  };
+  const auto drawnWhole = [&] {
+    camera.object().setLocalPosition({0, 20, 1});
+    drawn();
+    camera.object().setLocalPosition({0, 20, 0});
+    return drawn();
+  };
+  const auto pose = [&](int frame) {
+    caster.setLocalPosition({-8 + 0.8f * static_cast<float>(frame), 5, -2});
+    mover.setLocalPosition({-6 + 0.5f * static_cast<float>(frame), 0.5f, 8});
+  };
+  std::vector<std::vector<glm::u8vec4>> frames;
+  std::vector<int> triangles;
+  for (int frame = 0; frame < 40; ++frame) {
+    pose(std::max(frame - 12, 0));
+    frames.push_back(drawn());
+    triangles.push_back(stats.triangles);
+  }
+  for (int frame = 0; frame < 40; ++frame) {
+    pose(std::max(frame - 12, 0));
+    const std::vector<glm::u8vec4> whole = drawnWhole();
+    EXPECT_TRUE(frames[frame] == whole) << frame;
+    if (frame >= 10) {
+      EXPECT_LT(triangles[frame], stats.triangles) << "kept in frame " << frame;
+    }
+  }
+}
+
 TEST_F(Drawing, APictureDrawnSmallShowsTheMeanOfItsPixels) {
   constexpr int kSide = 66;  // Even, then odd on the way down.
   auto checks = std::make_shared<Texture>(Texture{kSide, kSide});

@@ -105,6 +105,7 @@ struct Device::Parts {
   const int samples = affordableSamples();
   std::optional<ReadBack> readBack;  ///< Made when first needed, for it keeps threads.
   gl::Overlay overlay;
+  gl::StillWorld still;
 
   /// Draws the world that fills the screen, then the cameras `above` it.
   void drawWorld(const Camera& camera, bool smooth, std::span<const Camera* const> above);
@@ -144,7 +145,7 @@ void Device::Parts::drawWorldSmall(const Camera& camera, bool smooth, glm::ivec2
                                    Areas hidden) {
   // Without a graphics chip, the rasteriser's own pass over every pixel would cost several times
   // what smoothing the pixels read back does.
-  painter.draw(camera, fitted(world, size), hidden);
+  painter.draw(camera, fitted(world, size), hidden, &still);
   if (!readBack) readBack.emplace();
   world->read(readBack->drawn);
   if (smooth) readBack->smoother.smooth(readBack->drawn, size);

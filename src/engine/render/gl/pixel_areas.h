@@ -17,6 +17,8 @@ struct PixelArea {
   bool meets(const PixelArea& other) const;
   bool holds(const PixelArea& other) const;
   long long count() const;
+
+  bool operator==(const PixelArea&) const = default;
 };
 
 /// Areas that neither overlap nor touch: each one taken in is joined with any that it meets, and

@@ -97,7 +97,7 @@ void ScenePainter::beginFrame() {
 }
 
 void ScenePainter::draw(const Camera& camera, const Target& target,
-                        std::span<const PixelArea> hidden) {
+                        std::span<const PixelArea> hidden, StillWorld* still) {
   if (FlatDrawing layer; record(camera, layer)) return draw(layer, target);
   ++passCount_;
   Pass pass{camera, View(camera), Lighting(camera)};
@@ -109,13 +109,32 @@ void ScenePainter::draw(const Camera& camera, const Target& target,
     shadows_.update(pass.view, pass.lighting.sun, meshes_, uploads_, stats_);
     shadows_.bind(pass.lighting.shadows);
   }
+  // What is hidden by something drawn before it is never shaded; the ground, being wide, goes last.
+  std::ranges::stable_sort(visible_, {}, [&](const Placed* mesh) {
+    return pass.view.depthOf(mesh->centre) + mesh->radius;
+  });
+  const std::span<const Placed* const> solids(visible_);
+  const StillWorld::Plan plan =
+      still ? still->plan(pass.view, pass.lighting, shadows_, hidden, visible_, target.size)
+            : StillWorld::Plan{};
+  const std::span<const Placed* const> held = solids.first(plan.held);
   // A flat layer with nothing solid in it needs no depth: its widgets are drawn in their order.
   const bool deep = camera.layer == Layer::kWorld || !visible_.empty() || !debris_.indices.empty();
-  clearViewport(camera, target, deep);
+  if (plan.use == StillWorld::Use::kRestore) {
+    still->restore(target);
+    aimAt(camera.viewport, target);
+    for (const Placed* mesh : held) keepTextures(*mesh);
+  } else {
+    clearViewport(camera, target, deep);
+  }
   hide(hidden);
   if (!deep) glDisable(GL_DEPTH_TEST);
   pass.inOrder = !deep && pass.view.orthographic;
-  drawSolids(pass);
+  if (plan.use == StillWorld::Use::kStore) {
+    for (const Placed* mesh : held) drawMesh(pass, *mesh, false);
+    still->store(target);
+  }
+  drawSolids(pass, solids.subspan(plan.held));
 
   glDepthMask(GL_FALSE);
   glFrontFace(GL_CW);
@@ -158,6 +177,12 @@ void ScenePainter::draw(const FlatDrawing& layer, const Target& target) {
   quads_.draw(layer);
   glDisable(GL_BLEND);
   glEnable(GL_DEPTH_TEST);
+}
+
+void ScenePainter::keepTextures(const Placed& mesh) {
+  mesh.forEachSlot([&](const Material& material, auto...) {
+    if (material.texture) uploads_.keep(material.texture);
+  });
 }
 
 void ScenePainter::keep(const FlatDrawing& layer) {
@@ -210,12 +235,8 @@ void ScenePainter::gatherSpecks(const Pass& pass, const Swarm& swarm) {
   }
 }
 
-void ScenePainter::drawSolids(const Pass& pass) {
-  // What is hidden by something drawn before it is never shaded; the ground, being wide, goes last.
-  std::ranges::stable_sort(visible_, {}, [&](const Placed* mesh) {
-    return pass.view.depthOf(mesh->centre) + mesh->radius;
-  });
-  for (const Placed* mesh : visible_) drawMesh(pass, *mesh, false);
+void ScenePainter::drawSolids(const Pass& pass, std::span<const Placed* const> solids) {
+  for (const Placed* mesh : solids) drawMesh(pass, *mesh, false);
   if (debris_.indices.empty()) return;
   useMaterial(pass, {}, glm::mat4(1), pass.lighting.shadows != Shadows::kNone, pass.lighting.foggy);
   debrisGeometry_.upload(debris_, GL_STREAM_DRAW);

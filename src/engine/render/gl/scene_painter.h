@@ -6,6 +6,7 @@
 #include "engine/render/gl/quad_batch.h"
 #include "engine/render/gl/shadow_map.h"
 #include "engine/render/gl/sky_painter.h"
+#include "engine/render/gl/still_world.h"
 
 namespace wf::gl {
 
@@ -13,8 +14,10 @@ namespace wf::gl {
 class ScenePainter {
  public:
   void beginFrame();
-  /// Nothing is drawn in the rectangles `hidden`: what lies over them there hides it.
-  void draw(const Camera& camera, const Target& target, std::span<const PixelArea> hidden = {});
+  /// Nothing is drawn in the rectangles `hidden`: what lies over them there hides it. With
+  /// `still`, the solid things that hold still are copied from it where they can be.
+  void draw(const Camera& camera, const Target& target, std::span<const PixelArea> hidden = {},
+            StillWorld* still = nullptr);
   /// Gathers what a flat layer of widgets and puffs draws, without drawing it. False, with nothing
   /// gathered, for a camera that sees anything else.
   bool record(const Camera& camera, FlatDrawing& into);
@@ -46,7 +49,9 @@ class ScenePainter {
 
   void gather(const Pass& pass);
   void gatherSpecks(const Pass& pass, const Swarm& swarm);
-  void drawSolids(const Pass& pass);
+  /// Draws the solid parts of `solids`, in their order, and then the solid particles.
+  void drawSolids(const Pass& pass, std::span<const Placed* const> solids);
+  void keepTextures(const Placed& mesh);
   void sortBlended();
   void drawBlended(const Pass& pass);
   void drawMesh(const Pass& pass, const Placed& mesh, bool blending);

@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
+
 #include "engine/render/gl/shaders.h"
 
 namespace wf::gl {
@@ -35,6 +37,16 @@ std::size_t hashStatics(std::span<const Placed> meshes) {
 
 bool inSquare(Vec3 clipCentre, float clipRadius) {
   return std::max(std::abs(clipCentre.x), std::abs(clipCentre.y)) < 1 + clipRadius;
+}
+
+/// The texels of a square that a sphere covers, with `margin` more round them; its centre and
+/// radius are in the square's clip space.
+PixelArea texelsOf(Vec3 centre, float radius, int margin) {
+  const auto texel = [](Vec2 clip) {
+    return glm::ivec2((glm::clamp(clip, -1.f, 1.f) + 1.f) * (kSide / 2.f));
+  };
+  return {glm::clamp(texel(Vec2(centre) - radius) - margin, 0, kSide),
+          glm::clamp(texel(Vec2(centre) + radius) + margin + 1, 0, kSide)};
 }
 
 }  // namespace
@@ -126,6 +138,7 @@ void ShadowMap::drawStatic(Square& square, const View& view, std::span<const Pla
   }
   square.shown = redraw.placing;
   square.redraw.reset();
+  ++version_;
 }
 
 void ShadowMap::drawMoving(const View& view, std::span<const Placed> meshes, Uploads& uploads,
@@ -137,10 +150,6 @@ void ShadowMap::drawMoving(const View& view, std::span<const Placed> meshes, Upl
   glBindFramebuffer(GL_FRAMEBUFFER, map_.framebuffer);
   glViewport(0, 0, kSide, kSide);
   const glm::mat4 project = toClip(near_, *near_.shown, view);
-  const auto texel = [](Vec2 clip, int margin) {
-    return glm::clamp(glm::ivec2((glm::clamp(clip, -1.f, 1.f) + 1.f) * (kSide / 2.f)) + margin, 0,
-                      kSide);
-  };
   for (const Placed& mesh : meshes) {
     if (mesh.renderer->casting != Casting::kMoving || mesh.radius < near_.texel()) continue;
     const Vec3 centre = project * glm::vec4(mesh.centre, 1);
@@ -150,7 +159,7 @@ void ShadowMap::drawMoving(const View& view, std::span<const Placed> meshes, Upl
     mesh.forEachSlot([&](const Material& material, auto...) { solid |= !material.blends(); });
     if (!solid) continue;
     cast(mesh, project, uploads, stats);
-    soiled_.take({texel(Vec2(centre) - radius, -1), texel(Vec2(centre) + radius, 2)});
+    soiled_.take(texelsOf(centre, radius, 1));
   }
 }
 
@@ -175,6 +184,15 @@ void ShadowMap::bind(Shadows mode) const {
 bool ShadowMap::reaches(Vec3 centre, float radius, const View& view) const {
   return far_.shown && inSquare(toClip(far_, *far_.shown, view) * glm::vec4(centre, 1),
                                 (radius + far_.texel() * kLift) / far_.reach);
+}
+
+bool ShadowMap::movingShadowFalls(const Placed& mesh, const View& view) const {
+  if (soiled_.empty() || !near_.shown) return false;
+  // A surface looks up the texels about a point lifted off it.
+  constexpr int kLookUpMargin = 3;
+  const Vec3 centre = toClip(near_, *near_.shown, view) * glm::vec4(mesh.centre, 1);
+  const PixelArea texels = texelsOf(centre, mesh.radius / near_.reach, kLookUpMargin);
+  return std::ranges::any_of(soiled_, [&](const PixelArea& area) { return area.meets(texels); });
 }
 
 void ShadowMap::describeTo(const Program& program, const View& view) const {

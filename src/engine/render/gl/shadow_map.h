@@ -26,6 +26,10 @@ class ShadowMap {
   void bind(Shadows mode) const;
   /// Whether a sphere, placed about the eye, reaches into the wide square.
   bool reaches(Vec3 centre, float radius, const View& view) const;
+  /// Whether a moving caster may shade the mesh in this frame.
+  bool movingShadowFalls(const Placed& mesh, const View& view) const;
+  /// Changes whenever the static shadows shown change.
+  int version() const { return version_; }
   /// Tells the program in use where the squares lie.
   void describeTo(const Program& program, const View& view) const;
 
@@ -70,6 +74,7 @@ class ShadowMap {
   Sheet map_{2}, spare_{2}, clean_{1};
   Square near_{36, 0}, far_{190, 1};
   PixelAreas soiled_{8};  ///< Where the fine square has moving casters in it.
+  int version_ = 0;
 };
 
 }  // namespace wf::gl
