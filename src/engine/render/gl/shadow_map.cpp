@@ -147,9 +147,8 @@ void ShadowMap::drawMoving(const View& view, std::span<const Placed> meshes, Upl
     copyPixels(clean_.framebuffer, map_.framebuffer, area.low, area.high, GL_DEPTH_BUFFER_BIT);
   }
   soiled_.clear();
-  glBindFramebuffer(GL_FRAMEBUFFER, map_.framebuffer);
-  glViewport(0, 0, kSide, kSide);
   const glm::mat4 project = toClip(near_, *near_.shown, view);
+  casters_.clear();
   for (const Placed& mesh : meshes) {
     if (mesh.renderer->casting != Casting::kMoving || mesh.radius < near_.texel()) continue;
     const Vec3 centre = project * glm::vec4(mesh.centre, 1);
@@ -158,9 +157,20 @@ void ShadowMap::drawMoving(const View& view, std::span<const Placed> meshes, Upl
     bool solid = false;
     mesh.forEachSlot([&](const Material& material, auto...) { solid |= !material.blends(); });
     if (!solid) continue;
-    cast(mesh, project, uploads, stats);
+    casters_.push_back(&mesh);
     soiled_.take(texelsOf(centre, radius, 1));
   }
+  // Drawn over a clean copy in a sheet of their own, and copied into the map from there.
+  const auto copy = [&](const Sheet& from, const Sheet& to) {
+    for (const PixelArea& area : soiled_) {
+      copyPixels(from.framebuffer, to.framebuffer, area.low, area.high, GL_DEPTH_BUFFER_BIT);
+    }
+  };
+  copy(clean_, moving_);
+  glBindFramebuffer(GL_FRAMEBUFFER, moving_.framebuffer);
+  glViewport(0, 0, kSide, kSide);
+  for (const Placed* mesh : casters_) cast(*mesh, project, uploads, stats);
+  copy(moving_, map_);
 }
 
 void ShadowMap::cast(const Placed& mesh, const glm::mat4& toClip, Uploads& uploads,

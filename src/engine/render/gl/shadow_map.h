@@ -14,8 +14,10 @@ namespace wf::gl {
 /// The sun's shadows in two squares that follow the camera: a fine one and a wide one.
 ///
 /// Static casters are drawn into a square only when it moves on or they change, and then a share in
-/// each of a few frames, into a spare sheet, while the old square still shows. Moving casters go
-/// into the fine square in every frame, and are wiped again from a clean copy of it.
+/// each of a few frames, into a spare sheet, while the old square still shows. Moving casters are
+/// drawn in every frame over a clean copy of the fine square in a sheet of their own, and copied
+/// into the map from there, and wiped from it again with the clean copy: drawing into the map
+/// itself, which is looked up in the same frame, cost a software rasteriser more.
 class ShadowMap {
  public:
   ShadowMap();
@@ -71,9 +73,10 @@ class ShadowMap {
   void cast(const Placed& mesh, const glm::mat4& toClip, Uploads& uploads, DrawStats& stats) const;
 
   Program program_;
-  Sheet map_{2}, spare_{2}, clean_{1};
+  Sheet map_{2}, spare_{2}, clean_{1}, moving_{1};
   Square near_{36, 0}, far_{190, 1};
-  PixelAreas soiled_{8};  ///< Where the fine square has moving casters in it.
+  PixelAreas soiled_{8};                ///< Where the fine square has moving casters in it.
+  std::vector<const Placed*> casters_;  ///< The moving ones of this frame.
   int version_ = 0;
 };
 
