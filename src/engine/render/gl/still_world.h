@@ -12,7 +12,8 @@ namespace wf::gl {
 
 /// While the view, the light and the shadows stay as they are, the solid meshes that have held
 /// still for a while are drawn once, and their colours and depths are copied into each frame
-/// before the rest is drawn over them: a menu over a windmill draws its sails, not its farm.
+/// before the rest is drawn over them: a level behind its pause dialog draws its flames and its
+/// falling snow, not its castle.
 ///
 /// A mesh holds still while it keeps its pose, shape and materials, does not swell, and no moving
 /// shadow can fall on it. The copy is made again whenever the meshes that hold still change.
