@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/hashing.h"
 #include "engine/render/gl/shaders.h"
 
 namespace wf::gl {
@@ -23,16 +24,14 @@ constexpr float kLift = 1.2f;
 constexpr int kRedrawFrames = 4;
 
 std::size_t hashStatics(std::span<const Placed> meshes) {
-  std::size_t hash = 0;
+  Hash hash;
   for (const Placed& mesh : meshes) {
     const MeshRenderer& it = *mesh.renderer;
     if (it.casting != Casting::kStatic) continue;
-    for (std::size_t part : {std::size_t{it.serial()}, std::size_t{it.object().poseVersion()},
-                             std::hash<MeshPtr>()(it.mesh)}) {
-      hash = hash * 1099511628211u ^ part;
-    }
+    hash.add(it.serial(), std::uint64_t{it.object().poseVersion()},
+             static_cast<const void*>(it.mesh.get()));
   }
-  return hash;
+  return hash.value();
 }
 
 bool inSquare(Vec3 clipCentre, float clipRadius) {

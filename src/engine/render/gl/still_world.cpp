@@ -1,7 +1,8 @@
 #include "engine/render/gl/still_world.h"
 
 #include <algorithm>
-#include <bit>
+
+#include "engine/core/hashing.h"
 
 namespace wf::gl {
 namespace {
@@ -9,27 +10,6 @@ namespace {
 /// Frames that a mesh, and the scene, must hold still before they are kept: what moves now and
 /// then would otherwise have the copy made again each time.
 constexpr int kFramesToHold = 8;
-
-class Hash {
- public:
-  template <class... T>
-  Hash& add(const T&... parts) {
-    (addOne(parts), ...);
-    return *this;
-  }
-  std::size_t value() const { return value_; }
-
- private:
-  void addOne(std::uint64_t part) { value_ = (value_ ^ part) * 1099511628211u; }
-  void addOne(const void* pointer) { addOne(std::bit_cast<std::uintptr_t>(pointer)); }
-  void addOne(float part) { addOne(std::uint64_t{std::bit_cast<std::uint32_t>(part)}); }
-  template <int N>
-  void addOne(const glm::vec<N, float>& part) {
-    for (int i = 0; i < N; ++i) addOne(part[i]);
-  }
-
-  std::size_t value_ = 14695981039346656037u;
-};
 
 /// All that a mesh is drawn by, beside the scene; none where it swells in time.
 std::optional<std::size_t> lookOf(const MeshRenderer& renderer) {
@@ -103,17 +83,22 @@ StillWorld::Plan StillWorld::plan(const View& view, const Lighting& lighting,
   return {use, held.size()};
 }
 
-void StillWorld::store(const Target& target) {
-  if (!copy_ || copy_->size != target.size) copy_.emplace(target.size, 0);
-  copyPixels(target.framebuffer, copy_->framebuffer, {}, target.size,
+namespace {
+
+/// Copies colours and depths, and leaves `bound` bound.
+void copyAll(const Target& from, const Target& to, const Target& bound) {
+  copyPixels(from.framebuffer, to.framebuffer, {}, from.size,
              GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, bound.framebuffer);
 }
 
-void StillWorld::restore(const Target& target) const {
-  copyPixels(copy_->framebuffer, target.framebuffer, {}, target.size,
-             GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+}  // namespace
+
+void StillWorld::store(const Target& target) {
+  if (!copy_ || copy_->size != target.size) copy_.emplace(target.size, 0);
+  copyAll(target, *copy_, target);
 }
+
+void StillWorld::restore(const Target& target) const { copyAll(*copy_, target, target); }
 
 }  // namespace wf::gl
