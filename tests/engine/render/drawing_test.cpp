@@ -18,9 +18,11 @@ class Panel : public Widget {
     color = fill;
   }
   void appendQuads(std::vector<Quad>& quads) const override {
-    quads.push_back({{-1, -1, 2, 2}, {0, 0, 1, 1}, color, picture});
+    quads.push_back({{-1, -1, 2, 2}, uv, color, picture, lower});
   }
   TexturePtr picture;
+  Rect uv;
+  std::optional<Color> lower;
 };
 
 /// A camera that looks down on white ground, far from the origin.
@@ -251,6 +253,94 @@ TEST_F(Drawing, FlatLayersThatHoldStillAreLaidOverTheWorldAsTheyWouldBeDrawn) {
   for (int frame = 0; frame < 60; ++frame) {
     pose(frame);
     EXPECT_LE(farthestApart(frames[frame], drawnWhole()), 2) << frame;
+  }
+}
+
+// Quads drawn afresh over a flat layer's picture are painted on the processor; each frame is as
+// the device draws it, to within a few levels, and that in few pixels.
+TEST_F(Drawing, QuadsPaintedOverTheWorldLookAsTheDeviceDrawsThem) {
+  display().size = {320, 240};
+  block({1, 0.5f, 0}, {3, 1, 3}, kRed).material().unlit = true;
+  Object& flat = makeObject("flat").setLayer(Layer::kInterface);
+  Camera& overlay = flat.add<Camera>();
+  overlay.layer = Layer::kInterface;
+  overlay.orthographicSize = 3.6f;
+  // Rings of colour and opacity, premultiplied, which show a lookup that lands a little off.
+  auto rings = std::make_shared<Texture>(Texture{64, 48});
+  for (int i = 0; i < 64 * 48; ++i) {
+    const float reach = glm::length(Vec2(i % 64 - 31.5f, i / 64 - 23.5f));
+    const float opacity = 0.5f + 0.5f * std::cos(reach * 0.7f);
+    rings->pixels.push_back(
+        glm::u8vec4(glm::vec4(0.9f, 0.5f + 0.4f * std::sin(reach), 0.2f, 1) * opacity * 255.f));
+  }
+  auto tiles = std::make_shared<Texture>(*rings);
+  tiles->repeats = true;
+  flat.addChild("still", {0, 0, 9}).setLocalScale({3, 0.6f, 1}).add<Panel>(kWhite, rings);
+  struct Moving {
+    Object& object;
+    Vec3 scale;
+    float turn, growth;
+  };
+  std::vector<Moving> moving;
+  const auto add = [&](Vec3 at, Vec3 scale, float turn, float growth, TexturePtr picture,
+                       Color color = kWhite) -> Panel& {
+    Object& object = flat.addChild("moving", at).setLocalScale(scale);
+    moving.push_back({object, scale, turn, growth});
+    return object.add<Panel>(color, std::move(picture));
+  };
+  add({-2, 1.5f, 5}, {1, 0.75f, 1}, 5, 0.02f, rings);                       // about its own size
+  add({-0.5f, 1.8f, 5}, {0.25f, 0.2f, 1}, 0, 0.01f, rings);                 // three levels smaller
+  add({2, 1, 5}, {-1.4f, 1, 1}, 40, 0.02f, rings, withAlpha(kBlue, 0.8f));  // mirrored, tinted
+  add({-2, -1.5f, 5}, {0.8f, 0.8f, 1}, 0, 0.03f, tiles).uv = {0.2f, 0.1f, 2.5f, 1.5f};
+  Panel& band = add({1.5f, -1.6f, 4}, {2, 0.4f, 1}, 0, 0.02f, nullptr, withAlpha(kWhite, 0.9f));
+  band.lower = withAlpha(rgb(0x208040), 0.6f);
+  add({0, -0.5f, 3}, {0.6f, 0.6f, 1}, 10, 0.04f, nullptr, withAlpha(kWhite, 0));  // light alone
+  const auto pose = [&](int frame) {
+    for (const Moving& it : moving) {
+      const float f = static_cast<float>(frame % 7);
+      it.object.setLocalEuler({0, 0, it.turn * f / 7});
+      it.object.setLocalScale(it.scale * (1 + it.growth * f));
+    }
+  };
+  const auto drawn = [&] {
+    runFrames();
+    stats = host->draw();
+    return host->picture().pixels;
+  };
+
+  overlay.setEnabled(false);
+  drawn();
+  const DrawStats world = stats;
+  overlay.setEnabled(true);
+  pose(0);
+  drawn();
+  std::vector<std::vector<glm::u8vec4>> frames;
+  std::vector<DrawStats> counts;
+  for (int frame = 1; frame < 22; ++frame) {
+    pose(frame);
+    frames.push_back(drawn());
+    counts.push_back(stats);
+  }
+  // Once the picture is made, the device draws the world alone: the rest is painted.
+  EXPECT_EQ(counts.back().drawCalls, world.drawCalls);
+  EXPECT_GE(counts.back().triangles, world.triangles + 2 * 6);
+  // A dot in the corner, whose coming and going draws every layer as it stands.
+  Panel& dot = flat.addChild("dot", {-4.7f, 3.55f, 2}).setLocalScale(0.04f).add<Panel>(kWhite);
+  dot.setEnabled(false);
+  for (int frame = 1; frame < 22; ++frame) {
+    pose(frame);
+    dot.setEnabled(true);
+    drawn();
+    dot.setEnabled(false);
+    const std::vector<glm::u8vec4> device = drawn();
+    int farthest = 0, apart = 0;
+    for (std::size_t i = 0; i < device.size(); ++i) {
+      const glm::ivec4 by = glm::abs(glm::ivec4(device[i]) - glm::ivec4(frames[frame - 1][i]));
+      farthest = std::max({farthest, by.r, by.g, by.b});
+      apart += glm::any(glm::greaterThan(by, glm::ivec4(0)));
+    }
+    EXPECT_LE(farthest, 3) << frame;
+    EXPECT_LT(apart, static_cast<int>(device.size()) / 20) << frame;
   }
 }
 

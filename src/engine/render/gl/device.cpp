@@ -111,10 +111,10 @@ struct Device::Parts {
   void drawWorld(const Camera& camera, bool smooth, std::span<const Camera* const> above);
   using Pixels = std::span<const glm::u8vec4>;
   using Areas = std::span<const gl::PixelArea>;
-  /// Draws it at `size` and enlarges it; `over` is laid over it, unless it is empty, and hides it
-  /// wholly in the rectangles `hidden`.
-  void drawWorldSmall(const Camera& camera, bool smooth, glm::ivec2 size, Pixels over,
-                      Areas hidden);
+  /// Draws it at `size` and gives it enlarged to the frame's size; `over` is laid over it, unless
+  /// it is empty, and hides it wholly in the rectangles `hidden`.
+  std::vector<glm::u8vec4>& drawWorldSmall(const Camera& camera, bool smooth, glm::ivec2 size,
+                                           Pixels over, Areas hidden);
 };
 
 void Device::Parts::drawWorld(const Camera& camera, bool smooth,
@@ -133,7 +133,11 @@ void Device::Parts::drawWorld(const Camera& camera, bool smooth,
   const bool flat = !above.empty() && overlay.gather(painter, above, frame->size);
   const Pixels over = flat ? overlay.picture(painter) : Pixels{};
   const glm::ivec2 size(glm::max(glm::round(Vec2(frame->size) * scale), Vec2(1)));
-  drawWorldSmall(camera, smooth, size, over, flat ? overlay.hidden(size) : Areas{});
+  std::vector<glm::u8vec4>& pixels =
+      drawWorldSmall(camera, smooth, size, over, flat ? overlay.hidden(size) : Areas{});
+  const bool painted = flat && overlay.paintRest(painter, pixels);
+  frame->write(pixels);
+  if (painted) return;
   if (flat) {
     overlay.drawRest(painter, *frame);
   } else {
@@ -141,8 +145,9 @@ void Device::Parts::drawWorld(const Camera& camera, bool smooth,
   }
 }
 
-void Device::Parts::drawWorldSmall(const Camera& camera, bool smooth, glm::ivec2 size, Pixels over,
-                                   Areas hidden) {
+std::vector<glm::u8vec4>& Device::Parts::drawWorldSmall(const Camera& camera, bool smooth,
+                                                        glm::ivec2 size, Pixels over,
+                                                        Areas hidden) {
   // Without a graphics chip, the rasteriser's own pass over every pixel would cost several times
   // what smoothing the pixels read back does.
   painter.draw(camera, fitted(world, size), hidden, &still);
@@ -151,7 +156,7 @@ void Device::Parts::drawWorldSmall(const Camera& camera, bool smooth, glm::ivec2
   if (smooth) readBack->smoother.smooth(readBack->drawn, size);
   readBack->enlarged.resize(static_cast<std::size_t>(frame->size.x) * frame->size.y);
   readBack->enlarger.enlarge(readBack->drawn, size, readBack->enlarged, frame->size, over);
-  frame->write(readBack->enlarged);
+  return readBack->enlarged;
 }
 
 Device::Device() : parts_(std::make_unique<Parts>()) {}

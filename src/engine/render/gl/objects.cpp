@@ -10,7 +10,6 @@ namespace wf::gl {
 namespace {
 
 constexpr int kIdleFramesKept = 45;
-constexpr int kSmallestLevel = 4;  ///< Nothing is drawn at much under a sixteenth of its size.
 
 void attachShader(GLuint program, GLenum stage, std::string_view header, std::string_view body) {
   const std::string source =
@@ -28,9 +27,17 @@ void attachShader(GLuint program, GLenum stage, std::string_view header, std::st
   if (!compiled) throw std::runtime_error(fmt::format("a shader did not compile: {}", log.data()));
 }
 
+const void* byteOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+template <class T>
+void fill(GLenum binding, GLuint buffer, const std::vector<T>& items, GLenum usage) {
+  glBindBuffer(binding, buffer);
+  glBufferData(binding, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), usage);
+}
+
 /// The next smaller level of a picture: each pixel is the mean of the two by two below it, the
 /// last row or column of an odd side taking the one beside it in too.
-std::vector<glm::u8vec4> halved(const std::vector<glm::u8vec4>& pixels, glm::ivec2 size) {
+std::vector<glm::u8vec4> halved(std::span<const glm::u8vec4> pixels, glm::ivec2 size) {
   const glm::ivec2 half = glm::max(size / 2, 1);
   std::vector<glm::u8vec4> result(static_cast<std::size_t>(half.x) * half.y);
   for (int y = 0; y < half.y; ++y) {
@@ -44,14 +51,6 @@ std::vector<glm::u8vec4> halved(const std::vector<glm::u8vec4>& pixels, glm::ive
     }
   }
   return result;
-}
-
-const void* byteOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
-
-template <class T>
-void fill(GLenum binding, GLuint buffer, const std::vector<T>& items, GLenum usage) {
-  glBindBuffer(binding, buffer);
-  glBufferData(binding, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), usage);
 }
 
 }  // namespace
@@ -192,6 +191,19 @@ const Geometry& Uploads::geometry(const MeshPtr& mesh) {
   return copy.geometry;
 }
 
+std::vector<std::vector<glm::u8vec4>> smallerLevels(const Texture& texture) {
+  // Nothing is drawn at much under a sixteenth of its size.
+  constexpr int kSmallestLevel = 4;
+  std::vector<std::vector<glm::u8vec4>> levels;
+  glm::ivec2 size{texture.width, texture.height};
+  if (texture.pixels.size() != static_cast<std::size_t>(size.x) * size.y) return levels;
+  while (std::ssize(levels) < kSmallestLevel && (size.x > 1 || size.y > 1)) {
+    levels.push_back(halved(levels.empty() ? texture.pixels : levels.back(), size));
+    size = glm::max(size / 2, 1);
+  }
+  return levels;
+}
+
 void Uploads::bind(const TexturePtr& texture) {
   TextureCopy& copy = textures_[texture.get()];
   copy.idleFrames = 0;
@@ -204,16 +216,13 @@ void Uploads::bind(const TexturePtr& texture) {
   glm::ivec2 size{texture->width, texture->height};
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                texture->pixels.data());
-  std::vector<glm::u8vec4> level;
-  int smallest = 0;
-  const bool whole = texture->pixels.size() == static_cast<std::size_t>(size.x) * size.y;
-  while (whole && smallest < kSmallestLevel && (size.x > 1 || size.y > 1)) {
-    level = halved(smallest == 0 ? texture->pixels : level, size);
+  const std::vector<std::vector<glm::u8vec4>> levels = smallerLevels(*texture);
+  for (int level = 1; level <= static_cast<int>(levels.size()); ++level) {
     size = glm::max(size / 2, 1);
-    glTexImage2D(GL_TEXTURE_2D, ++smallest, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 level.data());
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 levels[level - 1].data());
   }
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, smallest);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()));
   // Blending two levels would double the cost of every textured pixel.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {

@@ -98,6 +98,10 @@ class Geometry {
   Name<glGenBuffers, glDeleteBuffers> vertices_, indices_;
 };
 
+/// The smaller levels of a picture that the device draws it from where it is drawn smaller, each
+/// half the size of the one before; none unless it holds all its pixels.
+std::vector<std::vector<glm::u8vec4>> smallerLevels(const Texture& texture);
+
 /// The device's copies of meshes and textures, each made when it is first drawn.
 class Uploads {
  public:

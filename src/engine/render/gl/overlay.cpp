@@ -17,12 +17,9 @@ constexpr int kFramesToSettle = 30;
 /// The pixels that a quad of four corners can touch, with one more round them for the filtering
 /// of pictures.
 PixelArea footprint(const FlatDrawing& layer, const Vertex* corners, glm::ivec2 size) {
-  const Vec2 low = Vec2(layer.viewport.x, layer.viewport.y) * Vec2(size);
-  const Vec2 extent = Vec2(layer.viewport.width, layer.viewport.height) * Vec2(size);
   Vec2 least(std::numeric_limits<float>::max()), most(std::numeric_limits<float>::lowest());
   for (int i = 0; i < 4; ++i) {
-    const glm::vec4 clip = layer.toClip * glm::vec4(corners[i].position, 1);
-    const Vec2 pixel = low + (Vec2(clip) / clip.w + 1.f) / 2.f * extent;
+    const Vec2 pixel = layer.pixelOf(corners[i].position, size);
     least = glm::min(least, pixel), most = glm::max(most, pixel);
   }
   return {glm::clamp(glm::ivec2(glm::floor(least)) - 1, glm::ivec2(0), size),
@@ -121,6 +118,26 @@ std::span<const PixelArea> Overlay::hidden(glm::ivec2 worldSize) {
     hiddenFor_ = worldSize;
   }
   return hidden_;
+}
+
+bool Overlay::paintRest(ScenePainter& painter, std::span<glm::u8vec4> pixels) {
+  if (state_ != State::kSteady) return false;
+  parts_.resize(drawn_.size() *
+                static_cast<std::size_t>(std::distance(fresh_.begin(), fresh_.end())));
+  auto part = parts_.begin();
+  for (const PixelArea& area : fresh_) {
+    for (const FlatDrawing& layer : drawn_) {
+      keepWithin(layer, area, *part);
+      if (!painter.paints(*part++)) return false;
+    }
+  }
+  part = parts_.begin();
+  for (const PixelArea& area : fresh_) {
+    for (std::size_t layer = 0; layer < drawn_.size(); ++layer) {
+      painter.paint(*part++, area, pixels, size_);
+    }
+  }
+  return true;
 }
 
 void Overlay::drawRest(ScenePainter& painter, const Target& target) const {

@@ -15,7 +15,7 @@ namespace wf::gl {
 /// into a picture of its own, which the processor lays over the world in each frame. Quads that
 /// move or change their colour in the layers that keep their shape are drawn afresh, in rectangles
 /// round where they have been since the picture was made. So a menu whose button throbs costs the
-/// world, the laying over and the throbbing button.
+/// world, the laying over and the throbbing button, which the processor paints where it can.
 class Overlay {
  public:
   /// Gathers what `cameras` draw in this frame. False, with nothing gathered, where something in
@@ -28,6 +28,10 @@ class Overlay {
   /// The rectangles of a world drawn at `worldSize`, smoothed and enlarged under the picture, that
   /// it hides wholly, so that nothing drawn there shows; none unless the layers have a picture.
   std::span<const PixelArea> hidden(glm::ivec2 worldSize);
+  /// Paints what the picture leaves out over `pixels`, where the world lies enlarged to the size
+  /// given to `gather`, rows from the bottom, if the processor can paint all of it. False, with
+  /// nothing painted, where `drawRest` has to draw it.
+  bool paintRest(ScenePainter& painter, std::span<glm::u8vec4> pixels);
   /// Draws over the target what the picture leaves out: all of the layers, unless they have one.
   void drawRest(ScenePainter& painter, const Target& target) const;
 
@@ -57,6 +61,7 @@ class Overlay {
   bool wiped_ = true;                    ///< Whether the picture is empty there.
   std::optional<glm::ivec2> hiddenFor_;  ///< The size of world that `hidden_` was found for.
   std::vector<PixelArea> hidden_;
+  std::vector<FlatDrawing> parts_;  ///< Of the layers in each area drawn afresh, to be painted.
 };
 
 }  // namespace wf::gl

@@ -7,6 +7,13 @@
 
 namespace wf::gl {
 
+Vec2 FlatDrawing::pixelOf(Vec3 position, glm::ivec2 size) const {
+  const Vec2 low = Vec2(viewport.x, viewport.y) * Vec2(size);
+  const Vec2 extent = Vec2(viewport.width, viewport.height) * Vec2(size);
+  const glm::vec4 clip = toClip * glm::vec4(position, 1);
+  return low + (Vec2(clip) / clip.w + 1.f) / 2.f * extent;
+}
+
 QuadBatch::QuadBatch(Uploads& uploads, DrawStats& stats)
     : uploads_(uploads),
       stats_(stats),
@@ -88,6 +95,10 @@ void QuadBatch::draw(const FlatDrawing& drawing) {
   if (drawing.runs.empty()) return;
   geometry_.upload(drawing.quads, GL_STREAM_DRAW);
   drawRuns(drawing.toClip, drawing.runs);
+}
+
+bool QuadBatch::holdsPuffs(const FlatDrawing& drawing) const {
+  return std::ranges::any_of(drawing.runs, [&](const Run& run) { return run.program == &soft_; });
 }
 
 void QuadBatch::drawRuns(const glm::mat4& toClip, std::span<const Run> runs) {

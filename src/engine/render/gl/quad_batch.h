@@ -22,6 +22,9 @@ struct FlatDrawing {
   glm::mat4 toClip{1};
   Mesh quads;
   std::vector<Run> runs;
+
+  /// Where a point of the layer lands on a screen of `size` pixels, from its lower left corner.
+  Vec2 pixelOf(Vec3 position, glm::ivec2 size) const;
 };
 
 /// Gathers flat, blended rectangles and draws each run that shares a program and a texture in one
@@ -40,6 +43,8 @@ class QuadBatch {
   void record(const View& view, FlatDrawing& into);
   /// Draws what `record` handed over.
   void draw(const FlatDrawing& drawing);
+  /// Whether it holds puffs, which only the device draws.
+  bool holdsPuffs(const FlatDrawing& drawing) const;
 
  private:
   using Run = FlatDrawing::Run;

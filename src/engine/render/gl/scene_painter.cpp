@@ -89,6 +89,7 @@ ScenePainter::MeshProgram::MeshProgram(const std::string& defines)
 
 void ScenePainter::beginFrame() {
   uploads_.sweep();
+  quadPainter_.sweep();
   stats_ = {};
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_CULL_FACE);

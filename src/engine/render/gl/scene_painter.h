@@ -4,6 +4,7 @@
 
 #include "engine/render/gl/pixel_areas.h"
 #include "engine/render/gl/quad_batch.h"
+#include "engine/render/gl/quad_painter.h"
 #include "engine/render/gl/shadow_map.h"
 #include "engine/render/gl/sky_painter.h"
 #include "engine/render/gl/still_world.h"
@@ -23,6 +24,15 @@ class ScenePainter {
   bool record(const Camera& camera, FlatDrawing& into);
   /// Draws a flat layer gathered by `record` over what the target holds.
   void draw(const FlatDrawing& layer, const Target& target);
+  /// Whether `paint` stands in for drawing a flat layer gathered by `record`.
+  bool paints(const FlatDrawing& layer) const {
+    return !quads_.holdsPuffs(layer) && quadPainter_.paints(layer);
+  }
+  /// Paints it over `pixels` read back from a target of `size`, within `area` only.
+  void paint(const FlatDrawing& layer, const PixelArea& area, std::span<glm::u8vec4> pixels,
+             glm::ivec2 size) {
+    quadPainter_.paint(layer, area, pixels, size, stats_);
+  }
   /// Keeps the device's copies of a layer's pictures while it is not drawn.
   void keep(const FlatDrawing& layer);
   DrawStats& stats() { return stats_; }
@@ -63,6 +73,7 @@ class ScenePainter {
   SkyPainter sky_;
   ShadowMap shadows_;
   QuadBatch quads_{uploads_, stats_};
+  QuadPainter quadPainter_;
   std::map<std::array<bool, 4>, MeshProgram> programs_;  ///< By textured, shadowed, shiny, fogged.
   Geometry debrisGeometry_;
   int passCount_ = 0;
