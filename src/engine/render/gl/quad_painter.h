@@ -11,8 +11,9 @@
 namespace wf::gl {
 
 /// Paints the plain and pictured quads of a flat layer into pixels read back from the device, as
-/// the device draws them to within a level or two: from the same levels of their pictures, filtered
-/// alike, and blended alike.
+/// the device draws them: from the same levels of their pictures, filtered alike, and blended
+/// alike, so that they differ by a level or two, and by a few more only along the soft rims of
+/// pictures.
 class QuadPainter {
  public:
   /// Whether it paints every quad of `layer`, for each is a plain or pictured parallelogram on the
