@@ -15,6 +15,8 @@ namespace {
 /// Pictures are looked up this many levels sharper than their size on the screen asks, as the
 /// device's program for them does, to keep lettering sharp.
 constexpr float kSharpening = -0.4f;
+/// The farthest that a painted quad's corners reach, in screens from the lower left corner.
+constexpr float kFarthest = 64;
 
 /// The logarithm to base 2 that the rasteriser chooses a picture's level by: whole at powers of
 /// two, and straight between them.
@@ -221,15 +223,22 @@ bool QuadPainter::paints(const FlatDrawing& layer) const {
     return false;
   }
   for (std::uint32_t first = 0; const FlatDrawing::Run& run : layer.runs) {
-    if (run.texture && run.texture->pixels.size() !=
-                           static_cast<std::size_t>(run.texture->width) * run.texture->height) {
+    // A picture of no pixels, or without all of them, is the device's to make sense of.
+    const Texture* picture = run.texture.get();
+    if (picture &&
+        (picture->width <= 0 || picture->height <= 0 ||
+         picture->pixels.size() != static_cast<std::size_t>(picture->width) * picture->height)) {
       return false;
     }
     for (std::uint32_t index = first; index < run.end; index += 6) {
       const Vertex* corners = &layer.quads.vertices[layer.quads.indices[index]];
-      if (corners[0].color != corners[3].color || corners[1].color != corners[2].color ||
-          !isParallelogram(cornersOf(layer, index, {1, 1}), 1e-5f) ||
-          !isParallelogram(texelsOf(corners), 1e-5f)) {
+      const std::array<Vec2, 4> onScreen = cornersOf(layer, index, {1, 1});
+      // Far past the screen's edges, the sums of its sides would outgrow their numbers.
+      const bool near = std::ranges::all_of(onScreen, [](Vec2 corner) {
+        return glm::all(glm::lessThan(glm::abs(corner), Vec2(kFarthest)));
+      });
+      if (corners[0].color != corners[3].color || corners[1].color != corners[2].color || !near ||
+          !isParallelogram(onScreen, 1e-5f) || !isParallelogram(texelsOf(corners), 1e-5f)) {
         return false;
       }
     }
