@@ -34,6 +34,15 @@ class Drawing : public EngineTest {
     block({0, -1, 0}, {40, 2, 40}, kWhite).casting = Casting::kStatic;
   }
 
+  /// An interface layer with its own camera, for widgets to be added to.
+  Object& flatLayer() {
+    Object& flat = makeObject("flat").setLayer(Layer::kInterface);
+    Camera& overlay = flat.add<Camera>();
+    overlay.layer = Layer::kInterface;
+    overlay.orthographicSize = 3.6f;
+    return flat;
+  }
+
   MeshRenderer& block(Vec3 at, Vec3 size, Color color) {
     MeshBuilder b;
     b.box({}, size, color);
@@ -97,20 +106,14 @@ TEST_F(Drawing, WidgetsBlendFromFarToNearAndSolidsHideThoseInTheWorld) {
   site.addChild("hidden", {0, 0.5f, 0}).setLocalEuler({90, 0, 0}).add<Panel>(kBlue);
   EXPECT_THAT(colorAt({}), IsNear(kRed, 0.01f));
 
-  Object& flat = makeObject("flat").setLayer(Layer::kInterface);
-  Camera& overlay = flat.add<Camera>();
-  overlay.layer = Layer::kInterface;
-  overlay.orthographicSize = 3.6f;
+  Object& flat = flatLayer();
   flat.addChild("near", {0, 0, 5}).add<Panel>(withAlpha(kWhite, 0.5f));
   flat.addChild("far", {0, 0, 6}).add<Panel>(kBlue);
   EXPECT_THAT(colorAt({}), IsNear(Vec3(0.5f, 0.5f, 1), 0.01f));
 }
 
 TEST_F(Drawing, AFlatLayerLeavesOutWhatASolidPlainWidgetOverItHides) {
-  Object& flat = makeObject("flat").setLayer(Layer::kInterface);
-  Camera& overlay = flat.add<Camera>();
-  overlay.layer = Layer::kInterface;
-  overlay.orthographicSize = 3.6f;
+  Object& flat = flatLayer();
   flat.addChild("under", {0, 0, 6}).setLocalScale(0.5f).add<Panel>(kRed);
   Panel& over = flat.addChild("over", {0, 0, 5}).add<Panel>(withAlpha(kBlue, 0.99f));
   colorAt({});
@@ -137,10 +140,7 @@ TEST_F(Drawing, AFlatLayerLeavesOutWhatASolidPlainWidgetOverItHides) {
 TEST_F(Drawing, TheWorldDrawnSmallerBehindADimmerShowsThroughItInPlace) {
   block({2, 0.5f, 0}, {3, 1, 3}, kRed).material().unlit = true;
   const Vec3 red = colorAt({2, 1, 0}), ground = colorAt({-3, 0, 0});
-  Object& flat = makeObject("flat").setLayer(Layer::kInterface);
-  Camera& overlay = flat.add<Camera>();
-  overlay.layer = Layer::kInterface;
-  overlay.orthographicSize = 3.6f;
+  Object& flat = flatLayer();
   Panel& dimmer = flat.addChild("dimmer", {0, 0, 5}).setLocalScale(10).add<Panel>(kBlue);
   // Behind a dialog's dimmer and behind an ad's, each with its own size of the world.
   for (const float dim : {0.6f, 0.88f}) {
@@ -152,10 +152,7 @@ TEST_F(Drawing, TheWorldDrawnSmallerBehindADimmerShowsThroughItInPlace) {
 
 TEST_F(Drawing, AnOutlinedShadowedTextDrawnAsOnePictureLooksAsItsThreePasses) {
   display().size = {320, 240};
-  Object& flat = makeObject("flat").setLayer(Layer::kInterface);
-  Camera& overlay = flat.add<Camera>();
-  overlay.layer = Layer::kInterface;
-  overlay.orthographicSize = 3.6f;
+  Object& flat = flatLayer();
   flat.addChild("back", {0, 0, 6}).setLocalScale(10).add<Panel>(rgb(0x3a8f3a));
   Text& words = flat.addChild("words", {0, 0, 5}).add<Text>("Wavy Fig", 1.4f);
   words.color = rgb(0xffe066);
@@ -190,10 +187,7 @@ TEST_F(Drawing, AnOutlinedShadowedTextDrawnAsOnePictureLooksAsItsThreePasses) {
 
 TEST_F(Drawing, FlatLayersThatHoldStillAreLaidOverTheWorldAsTheyWouldBeDrawn) {
   block({1, 0.5f, 0}, {3, 1, 3}, kRed).material().unlit = true;
-  Object& flat = makeObject("flat").setLayer(Layer::kInterface);
-  Camera& overlay = flat.add<Camera>();
-  overlay.layer = Layer::kInterface;
-  overlay.orthographicSize = 3.6f;
+  Object& flat = flatLayer();
   auto checks = std::make_shared<Texture>(Texture{8, 8});
   for (int i = 0; i < 64; ++i) {
     checks->pixels.push_back((i % 8 + i / 8) % 2 ? glm::u8vec4(0, 120, 0, 160)
@@ -261,10 +255,7 @@ TEST_F(Drawing, FlatLayersThatHoldStillAreLaidOverTheWorldAsTheyWouldBeDrawn) {
 TEST_F(Drawing, QuadsPaintedOverTheWorldLookAsTheDeviceDrawsThem) {
   display().size = {320, 240};
   block({1, 0.5f, 0}, {3, 1, 3}, kRed).material().unlit = true;
-  Object& flat = makeObject("flat").setLayer(Layer::kInterface);
-  Camera& overlay = flat.add<Camera>();
-  overlay.layer = Layer::kInterface;
-  overlay.orthographicSize = 3.6f;
+  Object& flat = flatLayer();
   // Rings of colour and opacity, premultiplied, which show a lookup that lands a little off.
   auto rings = std::make_shared<Texture>(Texture{64, 48});
   for (int i = 0; i < 64 * 48; ++i) {
@@ -308,10 +299,10 @@ TEST_F(Drawing, QuadsPaintedOverTheWorldLookAsTheDeviceDrawsThem) {
     return host->picture().pixels;
   };
 
-  overlay.setEnabled(false);
+  flat.get<Camera>().setEnabled(false);
   drawn();
   const DrawStats world = stats;
-  overlay.setEnabled(true);
+  flat.get<Camera>().setEnabled(true);
   pose(0);
   drawn();
   std::vector<std::vector<glm::u8vec4>> frames;
@@ -392,10 +383,7 @@ TEST_F(Drawing, APictureDrawnSmallShowsTheMeanOfItsPixels) {
     checks->pixels.push_back((i % kSide + i / kSide) % 2 ? glm::u8vec4(255, 0, 0, 255)
                                                          : glm::u8vec4(0, 0, 255, 255));
   }
-  Object& flat = makeObject("flat").setLayer(Layer::kInterface);
-  Camera& overlay = flat.add<Camera>();
-  overlay.layer = Layer::kInterface;
-  overlay.orthographicSize = 3.6f;
+  Object& flat = flatLayer();
   flat.addChild("picture", {0, 0, 5}).add<Panel>(kWhite, checks);
   EXPECT_THAT(colorAt({}), IsNear(Vec3(0.5f, 0, 0.5f), 0.02f));
 }
