@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/core/display.h"
 #include "engine/render/edge_smoothing.h"
 #include "engine/render/enlarging.h"
@@ -89,8 +93,23 @@ const gl::Target& fitted(std::optional<gl::Target>& target, glm::ivec2 size = di
   return *target;
 }
 
+/// The rasteriser takes working memory of a few hundred kilobytes for each draw and gives it back
+/// at once. Left to itself the allocator hands such memory at the top of its heap back to the
+/// system when it is freed, and the next draw faults it in again, zeroed, page by page: nearly 2
+/// ms a frame in some scenes. So the allocator starts where it would settle after large frees,
+/// keeping everything under 32 MiB in its heap and up to 64 MiB of it free.
+void keepFreedMemory() {
+#if defined(__GLIBC__)
+  constexpr int kMiB = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, 32 * kMiB);
+  mallopt(M_TRIM_THRESHOLD, 64 * kMiB);
+#endif
+}
+
 /// What is done on the processor to a world drawn without a graphics chip.
 struct ReadBack {
+  ReadBack() { keepFreedMemory(); }
+
   Workers workers{3};
   EdgeSmoother smoother{workers};
   Enlarger enlarger{workers};
