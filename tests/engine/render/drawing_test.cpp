@@ -256,11 +256,12 @@ TEST_F(Drawing, QuadsPaintedOverTheWorldLookAsTheDeviceDrawsThem) {
   display().size = {320, 240};
   block({1, 0.5f, 0}, {3, 1, 3}, kRed).material().unlit = true;
   Object& flat = flatLayer();
-  // Rings of colour and opacity, premultiplied, which show a lookup that lands a little off.
+  // Rings of colour and opacity, premultiplied, which show a lookup that lands a little off, and
+  // clear beyond them.
   auto rings = std::make_shared<Texture>(Texture{64, 48});
   for (int i = 0; i < 64 * 48; ++i) {
     const float reach = glm::length(Vec2(i % 64 - 31.5f, i / 64 - 23.5f));
-    const float opacity = 0.5f + 0.5f * std::cos(reach * 0.7f);
+    const float opacity = reach > 22 ? 0 : 0.5f + 0.5f * std::cos(reach * 0.7f);
     rings->pixels.push_back(
         glm::u8vec4(glm::vec4(0.9f, 0.5f + 0.4f * std::sin(reach), 0.2f, 1) * opacity * 255.f));
   }
@@ -286,6 +287,7 @@ TEST_F(Drawing, QuadsPaintedOverTheWorldLookAsTheDeviceDrawsThem) {
   Panel& band = add({1.5f, -1.6f, 4}, {2, 0.4f, 1}, 0, 0.02f, nullptr, withAlpha(kWhite, 0.9f));
   band.lower = withAlpha(rgb(0x208040), 0.6f);
   add({0, -0.5f, 3}, {0.6f, 0.6f, 1}, 10, 0.04f, nullptr, withAlpha(kWhite, 0));  // light alone
+  add({-0.4f, 0.2f, 6}, {0.3f, 0.2f, 1}, 0, 0.02f, nullptr, rgb(0x30c050));       // opaque
   const auto pose = [&](int frame) {
     for (const Moving& it : moving) {
       const float f = static_cast<float>(frame % 7);

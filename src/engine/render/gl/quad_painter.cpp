@@ -17,6 +17,8 @@ namespace {
 constexpr float kSharpening = -0.4f;
 /// The farthest that a painted quad's corners reach, in screens from the lower left corner.
 constexpr float kFarthest = 64;
+/// The widest and tallest picture painted: its places are counted in sixteen bits.
+constexpr int kLargestPicture = 32767;
 
 /// The logarithm to base 2 that the rasteriser chooses a picture's level by: whole at powers of
 /// two, and straight between them.
@@ -31,23 +33,33 @@ float cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 #if defined(__SSE2__)
 constexpr bool kPaints = true;
 
-/// The four parts of a pixel widened to sixteen bits, in the lower half.
+/// Pixels of eight-bit parts, four to a register, or of parts widened to sixteen bits, two.
 using Parts = __m128i;
 
-Parts widened(glm::u8vec4 pixel) {
-  std::uint32_t bits;
-  std::memcpy(&bits, &pixel, sizeof bits);
-  return _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(bits)), _mm_setzero_si128());
-}
-
-glm::u8vec4 narrowed(Parts parts) {
-  const auto bits = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(parts, parts)));
-  glm::u8vec4 pixel;
-  std::memcpy(static_cast<void*>(&pixel), &bits, sizeof bits);
-  return pixel;
-}
-
 Parts every(int value) { return _mm_set1_epi16(static_cast<short>(value)); }
+
+Parts oneAt(const glm::u8vec4* pixel) {
+  std::int32_t bits;
+  std::memcpy(&bits, pixel, sizeof bits);
+  return _mm_cvtsi32_si128(bits);
+}
+
+/// Two neighbouring pixels, the first in the lowest four bytes.
+Parts twoAt(const glm::u8vec4* pixels) {
+  return _mm_loadl_epi64(reinterpret_cast<const Parts*>(pixels));
+}
+
+/// Two pixels that need not be neighbours.
+Parts twoOf(const glm::u8vec4* first, const glm::u8vec4* second) {
+  return _mm_unpacklo_epi32(oneAt(first), oneAt(second));
+}
+
+/// The two lowest pixels with their parts widened.
+Parts widened(Parts pixels) { return _mm_unpacklo_epi8(pixels, _mm_setzero_si128()); }
+
+bool isClear(Parts parts) {
+  return _mm_movemask_epi8(_mm_cmpeq_epi8(parts, _mm_setzero_si128())) == 0xffff;
+}
 
 /// Each part times that of `scale` over 255, rounded.
 Parts scaled(Parts parts, Parts scale) {
@@ -55,53 +67,52 @@ Parts scaled(Parts parts, Parts scale) {
   return _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), 8);
 }
 
-/// `over` laid over `under`, whose parts it leaves as its opacity lets through; light with no
-/// opacity only adds.
-glm::u8vec4 laidOver(Parts over, glm::u8vec4 under) {
-  const Parts opacity = _mm_shufflelo_epi16(over, _MM_SHUFFLE(3, 3, 3, 3));
-  return narrowed(_mm_add_epi16(over, scaled(widened(under), _mm_sub_epi16(every(255), opacity))));
+/// `over`, two pixels of widened parts, laid over the first `count` of the two at `under`, whose
+/// parts each leaves as its opacity lets through; light with no opacity only adds.
+void layOver(Parts over, glm::u8vec4* under, int count) {
+  const Parts below = widened(count > 1 ? twoAt(under) : oneAt(under));
+  const Parts opacity = _mm_shufflehi_epi16(_mm_shufflelo_epi16(over, 0xff), 0xff);
+  const Parts laid = _mm_add_epi16(over, scaled(below, _mm_sub_epi16(every(255), opacity)));
+  const Parts narrowed = _mm_packus_epi16(laid, laid);
+  if (count > 1) {
+    _mm_storel_epi64(reinterpret_cast<Parts*>(under), narrowed);
+  } else {
+    const std::int32_t bits = _mm_cvtsi128_si32(narrowed);
+    std::memcpy(static_cast<void*>(under), &bits, sizeof bits);
+  }
 }
 
-/// Weights of 256 for each pair of neighbouring parts: the first's, and then the second's.
-Parts weights(int second) { return _mm_set1_epi32((second << 16) | (256 - second)); }
+/// Each 32-bit number, under 2^16, in both of its halves.
+Parts doubled(Parts numbers) { return _mm_or_si128(numbers, _mm_slli_epi32(numbers, 16)); }
 
-/// Pairs of 32-bit sums over 256, rounded.
-Parts rounded(Parts sums) { return _mm_srli_epi32(_mm_add_epi32(sums, _mm_set1_epi32(128)), 8); }
-
-/// Two rows of two pixels of eight bits, each row blended across by `across` and then the rows by
-/// `up`, in 256ths, as the rasteriser filters.
-Parts filtered(const glm::u8vec4* low, const glm::u8vec4* high, int left, int right, int across,
-               int up) {
-  const auto row = [&](const glm::u8vec4* pixels) {
-    std::uint32_t one, other;
-    std::memcpy(&one, &pixels[left], sizeof one);
-    std::memcpy(&other, &pixels[right], sizeof other);
-    const Parts paired = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(one)),
-                                           _mm_cvtsi32_si128(static_cast<int>(other)));
-    return rounded(_mm_madd_epi16(_mm_unpacklo_epi8(paired, _mm_setzero_si128()), weights(across)));
-  };
-  const Parts rows = _mm_packs_epi32(row(low), row(high));
-  const Parts paired = _mm_unpacklo_epi16(rows, _mm_srli_si128(rows, 8));
-  const Parts blended = rounded(_mm_madd_epi16(paired, weights(up)));
-  return _mm_packs_epi32(blended, blended);
+/// The weights of a pair of neighbouring pixels of a picture, from the second's, `weight`, in
+/// every 32-bit part: 256 less it four times, and it four times.
+Parts weightsAcross(Parts weight) {
+  // Flipping a 16-bit number and adding 257 takes it from 256.
+  const Parts flip = _mm_set_epi32(0, 0, -1, -1);
+  const Parts lift = _mm_set_epi16(0, 0, 0, 0, 257, 257, 257, 257);
+  return _mm_add_epi16(_mm_xor_si128(doubled(weight), flip), lift);
 }
-#else
-// Elsewhere the device draws them.
-constexpr bool kPaints = false;
-using Parts = glm::u16vec4;
-Parts widened(glm::u8vec4 pixel) { return pixel; }
-Parts scaled(Parts parts, Parts) { return parts; }
-glm::u8vec4 laidOver(Parts over, glm::u8vec4) { return over; }
-Parts filtered(const glm::u8vec4* low, const glm::u8vec4*, int left, int, int, int) {
-  return low[left];
-}
-#endif
 
-/// The whole part of `value` and its fraction, rounded to 256ths, for values above -4096.
-std::pair<int, int> split(float value) {
-  constexpr int kLift = 4096;
-  const int steps = static_cast<int>((value + kLift) * 256.f + 0.5f) - kLift * 256;
-  return {steps >> 8, steps & 255};
+/// Two rows of two neighbouring pixels, `low` and `high`, each row blended across by `weights`,
+/// as the rasteriser filters: the lower row in the lower half. The sums stay within sixteen bits:
+/// a part times 256 less a weight, with the other part times that weight, comes to at most 255
+/// times 256.
+Parts blendedAcross(Parts low, Parts high, Parts weights) {
+  const Parts lows = _mm_mullo_epi16(widened(low), weights);
+  const Parts highs = _mm_mullo_epi16(widened(high), weights);
+  const Parts sums =
+      _mm_add_epi16(_mm_unpacklo_epi64(lows, highs), _mm_unpackhi_epi64(lows, highs));
+  return _mm_srli_epi16(_mm_add_epi16(sums, every(128)), 8);
+}
+
+/// The lower and upper rows of two pixels, blended across, each blended up by the weight in its
+/// half of `up`.
+Parts blendedUp(Parts first, Parts second, Parts up) {
+  const Parts lows =
+      _mm_mullo_epi16(_mm_unpacklo_epi64(first, second), _mm_sub_epi16(every(256), up));
+  const Parts highs = _mm_mullo_epi16(_mm_unpackhi_epi64(first, second), up);
+  return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(lows, highs), every(128)), 8);
 }
 
 /// One level of a picture, looked up between its pixels.
@@ -115,17 +126,114 @@ struct Level {
     return i < 0 ? 0 : (i >= side ? side - 1 : i);
   }
 
-  /// At `place` in its pixels, where the centre of the first lies at a half; the rasteriser
-  /// blends each row across by 256ths, and then the two rows.
-  Parts at(Vec2 place) const {
-    const auto [x, across] = split(place.x - 0.5f);
-    const auto [y, up] = split(place.y - 0.5f);
+  /// The two rows of two pixels from the one at `x`, `y`, beyond the edges as the picture
+  /// repeats or stretches its edges.
+  void around(int x, int y, Parts& low, Parts& high) const {
     const int left = wrap(x, size.x), right = wrap(x + 1, size.x);
-    const glm::u8vec4* low = pixels + static_cast<std::ptrdiff_t>(wrap(y, size.y)) * size.x;
-    const glm::u8vec4* high = pixels + static_cast<std::ptrdiff_t>(wrap(y + 1, size.y)) * size.x;
-    return filtered(low, high, left, right, across, up);
+    const glm::u8vec4* lowRow = pixels + static_cast<std::ptrdiff_t>(wrap(y, size.y)) * size.x;
+    const glm::u8vec4* highRow = pixels + static_cast<std::ptrdiff_t>(wrap(y + 1, size.y)) * size.x;
+    low = twoOf(lowRow + left, lowRow + right), high = twoOf(highRow + left, highRow + right);
   }
 };
+
+/// How a quad's paint runs along a row of pixels: from `below` by `rise` times how far up the quad
+/// a pixel lies, `up` at the first and changing by `perPixel`, or all one where it is `even`.
+class RowPaint {
+ public:
+  RowPaint(glm::vec4 below, glm::vec4 rise, float up, float perPixel, bool even)
+      : below_(below),
+        rise_(rise),
+        up_(up),
+        perPixel_(perPixel),
+        even_(even),
+        first_(at(0)),
+        both_(widened(twoOf(&first_, &first_))) {}
+
+  bool even() const { return even_; }
+  glm::u8vec4 first() const { return first_; }
+  /// The paint of pixels `i` and `i + 1`, widened.
+  Parts two(int i) const {
+    if (even_) return both_;
+    const glm::u8vec4 one = at(i), other = at(i + 1);
+    return widened(twoOf(&one, &other));
+  }
+
+ private:
+  glm::u8vec4 at(int i) const {
+    return glm::u8vec4(below_ + (up_ + static_cast<float>(i) * perPixel_) * rise_ + 0.5f);
+  }
+
+  glm::vec4 below_, rise_;
+  float up_, perPixel_;
+  bool even_;
+  glm::u8vec4 first_;
+  Parts both_;
+};
+
+/// Paints `count` pixels from `pixel` in a plain colour.
+void paintPlain(const RowPaint& paint, glm::u8vec4* pixel, int count) {
+  if (paint.even()) {
+    if (paint.first().a == 255) {
+      std::fill_n(pixel, count, paint.first());
+      return;
+    }
+    if (paint.first() == glm::u8vec4(0)) return;
+  }
+  for (int i = 0; i < count; i += 2) layOver(paint.two(i), pixel + i, count - i);
+}
+
+/// Paints `count` pixels from `pixel` from `level` of a picture, at `texel` in it at the first and
+/// `step` further on at each of the others, tinted by `paint` unless it is `white`. Two pixels are
+/// worked out at once.
+void paintPictured(const Level& level, Vec2 texel, Vec2 step, const RowPaint& paint, bool white,
+                   glm::u8vec4* pixel, int count) {
+  // Each pixel's place is held to the nearest 256th, lifted clear of nought first, for the
+  // conversion to whole numbers cuts toward nought.
+  const __m128 half = _mm_set1_ps(0.5f), lift = _mm_set1_ps(4096), steps = _mm_set1_ps(256);
+  const Parts lifted = _mm_set1_epi32(4096 * 256), fractions = _mm_set1_epi32(255);
+  const Parts lowest = _mm_set1_epi32(-1);
+  const Parts highest =
+      _mm_setr_epi32(level.size.x - 1, level.size.y - 1, level.size.x - 1, level.size.y - 1);
+  const Parts rowLength = _mm_set1_epi32((level.size.x << 16) | 1);
+  const __m128 stride = _mm_setr_ps(2 * step.x, 2 * step.y, 2 * step.x, 2 * step.y);
+  __m128 places = _mm_setr_ps(texel.x, texel.y, texel.x + step.x, texel.y + step.y);
+  for (int i = 0; i < count; i += 2, places = _mm_add_ps(places, stride)) {
+    const __m128 held =
+        _mm_add_ps(_mm_mul_ps(_mm_add_ps(_mm_sub_ps(places, half), lift), steps), half);
+    const Parts steps256ths = _mm_sub_epi32(_mm_cvttps_epi32(held), lifted);
+    const Parts whole = _mm_srai_epi32(steps256ths, 8);
+    const Parts fraction = _mm_and_si128(steps256ths, fractions);
+    Parts lowA, highA, lowB, highB;
+    const Parts inside =
+        _mm_and_si128(_mm_cmpgt_epi32(whole, lowest), _mm_cmpgt_epi32(highest, whole));
+    if (_mm_movemask_epi8(inside) == 0xffff) {
+      // Well inside, as most places are, the four pixels round each are two pairs of neighbours.
+      const Parts offsets = _mm_madd_epi16(_mm_packs_epi32(whole, whole), rowLength);
+      const glm::u8vec4* a = level.pixels + _mm_cvtsi128_si32(offsets);
+      const glm::u8vec4* b = level.pixels + _mm_cvtsi128_si32(_mm_srli_si128(offsets, 4));
+      lowA = twoAt(a), highA = twoAt(a + level.size.x);
+      lowB = twoAt(b), highB = twoAt(b + level.size.x);
+    } else {
+      alignas(16) std::int32_t at[4];
+      _mm_store_si128(reinterpret_cast<Parts*>(at), whole);
+      level.around(at[0], at[1], lowA, highA);
+      level.around(at[2], at[3], lowB, highB);
+    }
+    // Where the picture is clear, so is what is looked up in it.
+    if (isClear(_mm_or_si128(_mm_or_si128(lowA, highA), _mm_or_si128(lowB, highB)))) continue;
+    const Parts first =
+        blendedAcross(lowA, highA, weightsAcross(_mm_shuffle_epi32(fraction, 0x00)));
+    const Parts second =
+        blendedAcross(lowB, highB, weightsAcross(_mm_shuffle_epi32(fraction, 0xaa)));
+    const Parts picture =
+        blendedUp(first, second, doubled(_mm_shuffle_epi32(fraction, _MM_SHUFFLE(3, 3, 1, 1))));
+    layOver(white ? picture : scaled(paint.two(i), picture), pixel + i, count - i);
+  }
+}
+#else
+// Elsewhere the device draws them.
+constexpr bool kPaints = false;
+#endif
 
 /// A quad as it lands on the screen: a parallelogram from `corner` along `across` and `up`.
 struct OnScreen {
@@ -226,7 +334,8 @@ bool QuadPainter::paints(const FlatDrawing& layer) const {
     // A picture of no pixels, or without all of them, is the device's to make sense of.
     const Texture* picture = run.texture.get();
     if (picture &&
-        (picture->width <= 0 || picture->height <= 0 ||
+        (picture->width <= 0 || picture->height <= 0 || picture->width > kLargestPicture ||
+         picture->height > kLargestPicture ||
          picture->pixels.size() != static_cast<std::size_t>(picture->width) * picture->height)) {
       return false;
     }
@@ -249,6 +358,7 @@ bool QuadPainter::paints(const FlatDrawing& layer) const {
 
 void QuadPainter::paint(const FlatDrawing& layer, const PixelArea& area,
                         std::span<glm::u8vec4> pixels, glm::ivec2 size, DrawStats& stats) {
+#if defined(__SSE2__)
   for (std::uint32_t first = 0; const FlatDrawing::Run& run : layer.runs) {
     const Levels* levels = run.texture ? &levelsOf(run.texture) : nullptr;
     for (std::uint32_t index = first; index < run.end; index += 6) {
@@ -290,33 +400,29 @@ void QuadPainter::paint(const FlatDrawing& layer, const PixelArea& area,
       for (Vec2 corner : corners) least = glm::min(least, corner), most = glm::max(most, corner);
       const int bottom = std::max(static_cast<int>(std::floor(least.y)), area.low.y);
       const int top = std::min(static_cast<int>(std::ceil(most.y)), area.high.y);
-      const glm::vec4 rise = upper - below;
       const bool even = vertices[0].color == vertices[1].color;
       const bool white = even && vertices[0].color == glm::u8vec4(255);
-      const auto paintAt = [&](float up) { return glm::u8vec4(below + up * rise + 0.5f); };
       const Vec2 texelStep = toTexels * perColumn;
       for (int y = bottom; y < top; ++y) {
         const auto [left, right] = sides.span(y, area.low.x, area.high.x);
+        if (left == right) continue;
         const Vec2 first =
             start + static_cast<float>(left) * perColumn + static_cast<float>(y) * perRow;
-        float up = first.y;
-        Vec2 texel = texelOrigin + toTexels * first;
-        glm::u8vec4 paint = paintAt(up);
-        const bool evenRow = even || perColumn.y == 0;
+        const RowPaint paint(below, upper - below, first.y, perColumn.y, even || perColumn.y == 0);
         glm::u8vec4* pixel = pixels.data() + static_cast<std::ptrdiff_t>(y) * size.x + left;
-        for (int x = left; x < right; ++x, ++pixel, up += perColumn.y, texel += texelStep) {
-          if (!evenRow) paint = paintAt(up);
-          if (!level) {
-            *pixel = laidOver(widened(paint), *pixel);
-          } else {
-            const Parts picture = level->at(texel);
-            *pixel = laidOver(white ? picture : scaled(widened(paint), picture), *pixel);
-          }
+        if (level) {
+          paintPictured(*level, texelOrigin + toTexels * first, texelStep, paint, white, pixel,
+                        right - left);
+        } else {
+          paintPlain(paint, pixel, right - left);
         }
       }
     }
     first = run.end;
   }
+#else
+  (void)layer, (void)area, (void)pixels, (void)size, (void)stats;
+#endif
 }
 
 void QuadPainter::sweep() {
