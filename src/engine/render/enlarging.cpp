@@ -61,12 +61,20 @@ WIDER_VECTORS void blendAcross(const std::uint32_t* __restrict row, const int* _
 /// opacity over it lets through, rounded as the device rounds. Light with no opacity adds.
 WIDER_VECTORS void layOver(const std::uint8_t* __restrict over, std::uint8_t* __restrict out,
                            int pixels) {
-  for (int i = 0; i < 4 * pixels; i += 4) {
-    const unsigned keep = 255u - over[i + 3];
-    for (int channel = 0; channel < 4; ++channel) {
-      const unsigned kept = out[i + channel] * keep + 128;
-      const unsigned sum = over[i + channel] + ((kept + (kept >> 8)) >> 8);
-      out[i + channel] = static_cast<std::uint8_t>(std::min(sum, 255u));
+  // Most of an interface is clear, and leaves what lies under it as it is.
+  constexpr int kBlock = 16;
+  for (int first = 0; first < pixels; first += kBlock) {
+    const int end = 4 * std::min(first + kBlock, pixels);
+    std::uint8_t any = 0;
+    for (int i = 4 * first; i < end; ++i) any |= over[i];
+    if (any == 0) continue;
+    for (int i = 4 * first; i < end; i += 4) {
+      const unsigned keep = 255u - over[i + 3];
+      for (int channel = 0; channel < 4; ++channel) {
+        const unsigned kept = out[i + channel] * keep + 128;
+        const unsigned sum = over[i + channel] + ((kept + (kept >> 8)) >> 8);
+        out[i + channel] = static_cast<std::uint8_t>(std::min(sum, 255u));
+      }
     }
   }
 }

@@ -61,6 +61,23 @@ TEST(Enlarger, EnlargesTheSameInBandsSideBySideAsInOne) {
   EXPECT_EQ(enlarged(five, picture, from, to), enlarged(none, picture, from, to));
 }
 
+// Over a plain world, an interface that is clear but for a light with no opacity, which adds, and a
+// pixel half opaque at the end of a row, which lets half the world through; the rest is the world.
+TEST(Enlarger, LaysAnInterfaceOverTheWorldAndLeavesTheWorldWhereItIsClear) {
+  Workers workers(3);
+  const glm::ivec2 size(37, 3);
+  const glm::u8vec4 world(200, 200, 200, 255);
+  std::vector<glm::u8vec4> over(static_cast<std::size_t>(size.x) * size.y, glm::u8vec4(0));
+  over[size.x + 20] = glm::u8vec4(40, 30, 0, 0);
+  over.back() = glm::u8vec4(50, 0, 50, 128);
+  std::vector<glm::u8vec4> to(over.size());
+  Enlarger(workers).enlarge(std::vector(over.size(), world), size, to, size, over);
+  std::vector<glm::u8vec4> expected(over.size(), world);
+  expected[size.x + 20] = glm::u8vec4(240, 230, 200, 255);
+  expected.back() = glm::u8vec4(150, 100, 150, 255);
+  EXPECT_EQ(to, expected);
+}
+
 // An interface over the world: a panel with a soft rim and a hole in it, and a card that lets a
 // little through. Whatever the world holds where it is found to be hidden, the screen is the same.
 TEST(Enlarger, FindsWhereTheWorldIsWhollyHiddenUnderWhatLiesOverIt) {
