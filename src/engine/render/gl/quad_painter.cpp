@@ -20,6 +20,11 @@ constexpr float kFarthest = 64;
 /// The widest and tallest picture painted: its places are counted in sixteen bits.
 constexpr int kLargestPicture = 32767;
 
+float cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+#if defined(__SSE2__)
+constexpr bool kPaints = true;
+
 /// The logarithm to base 2 that the rasteriser chooses a picture's level by: whole at powers of
 /// two, and straight between them.
 float roughLog2(float value) {
@@ -27,11 +32,6 @@ float roughLog2(float value) {
   const float mantissa = std::frexp(value, &exponent);
   return static_cast<float>(exponent - 1) + (2 * mantissa - 1);
 }
-
-float cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
-
-#if defined(__SSE2__)
-constexpr bool kPaints = true;
 
 /// Pixels of eight-bit parts, four to a register, or of parts widened to sixteen bits, two.
 using Parts = __m128i;
