@@ -16,6 +16,10 @@ class Device {
   /// Smooths the edges in the world. It is the first thing to give up on a slow machine.
   bool smoothsEdges = true;
 
+  /// The samples a pixel of the world is drawn with: 0 where there is no graphics chip, and the
+  /// world is drawn smaller, read back, smoothed and enlarged on the processor.
+  int samples() const;
+
   /// Draws every camera into a frame of the display's size.
   DrawStats draw();
   /// Waits until that frame is complete.

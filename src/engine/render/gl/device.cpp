@@ -1,12 +1,16 @@
 #include "engine/render/device.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 
 #include "engine/core/display.h"
+#include "engine/core/log.h"
 #include "engine/render/edge_smoothing.h"
 #include "engine/render/enlarging.h"
 #include "engine/render/gl/overlay.h"
@@ -14,8 +18,26 @@
 namespace wf {
 namespace {
 
+/// The samples that `WINDFALL_SAMPLES` asks for, so that either way of drawing can be tried on any
+/// machine: 0 takes the processor's way, more the graphics chip's, up to what the context allows.
+std::optional<int> chosenSamples() {
+  const char* chosen = std::getenv("WINDFALL_SAMPLES");
+  if (!chosen || !*chosen) return std::nullopt;
+  int samples = 0;
+  const char* end = chosen + std::strlen(chosen);
+  if (const auto [rest, fault] = std::from_chars(chosen, end, samples);
+      fault != std::errc{} || rest != end || samples < 0) {
+    logWarning(fmt::format("WINDFALL_SAMPLES={} is not a count of samples; it is left out", chosen));
+    return std::nullopt;
+  }
+  GLint most = 0;
+  glGetIntegerv(GL_MAX_SAMPLES, &most);
+  return std::min(samples, static_cast<int>(most));
+}
+
 /// Multisampling is nearly free on a graphics chip, but more than doubles the work without one.
 int affordableSamples() {
+  if (const std::optional<int> chosen = chosenSamples()) return *chosen;
   const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   const auto named = [&](std::string_view name) { return renderer.find(name) != renderer.npos; };
   return named("llvmpipe") || named("softpipe") ? 0 : 4;
@@ -198,6 +220,8 @@ DrawStats Device::draw() {
   }
   return parts_->painter.stats();
 }
+
+int Device::samples() const { return parts_->samples; }
 
 void Device::finish() const { glFinish(); }
 
