@@ -27,7 +27,8 @@ std::optional<int> chosenSamples() {
   const char* end = chosen + std::strlen(chosen);
   if (const auto [rest, fault] = std::from_chars(chosen, end, samples);
       fault != std::errc{} || rest != end || samples < 0) {
-    logWarning(fmt::format("WINDFALL_SAMPLES={} is not a count of samples; it is left out", chosen));
+    logWarning(
+        fmt::format("WINDFALL_SAMPLES={} is not a count of samples; it is left out", chosen));
     return std::nullopt;
   }
   GLint most = 0;
