@@ -25,6 +25,10 @@ struct RayOptions {
 
 /// The nearest collider along a ray, as the scene stands now. One that holds the origin is missed.
 std::optional<RayHit> raycast(const Ray& ray, float reach = 2000, const RayOptions& options = {});
+/// The nearest collider that a ball of `radius` meets as it is swept along a ray: `distance` is how
+/// far its centre has come by then. One that the ball touches where it starts is met at once.
+std::optional<RayHit> spherecast(const Ray& ray, float radius, float reach = 2000,
+                                 const RayOptions& options = {});
 /// The same against one collider, whatever lies in front of it.
 std::optional<RayHit> raycast(const Ray& ray, Collider& collider, float reach = 2000);
 

@@ -221,6 +221,24 @@ TEST_F(PhysicsTest, RaysFindTheNearestColliderAsTheSceneStandsNow) {
   EXPECT_NEAR(raycast(ray)->distance, 9, 1e-3);
 }
 
+TEST_F(PhysicsTest, ABallSweptAlongARayStopsWhereItFirstTouches) {
+  box("wall", {0, 0, 5});  // Its near face stands at z = 4.5.
+  Object& far = makeObject("far", {0, 0, 9}).setLocalScale(3);
+  far.add<MeshCollider>(std::vector<Vec3>{{-1, -1, 0}, {1, -1, 0}, {0, 1, 0}});
+  Object& post = box("post", {0.5f, 0, 2}, Vec3(0.2f));  // Off the ray, but not off the ball.
+  runFrames();
+  const Ray ray{{}, kForward};
+  EXPECT_NEAR(spherecast(ray, 0.5f)->distance, 1.6f, 0.02f);
+  EXPECT_NEAR(spherecast(ray, 0.5f, 50, {.ignoring = post})->distance, 4, 0.02f);
+  EXPECT_NEAR(spherecast(ray, 0.05f, 50, {.ignoring = post})->distance, 4.45f, 0.02f);
+  EXPECT_FALSE(spherecast(ray, 0.5f, 1, {.ignoring = post}));
+  // Past the wall the sheet is met, a ball's radius short of it.
+  EXPECT_NEAR(spherecast({{0, 0, 6}, kForward}, 0.5f)->distance, 2.5f, 0.02f);
+  // A ball that starts against a wall is stopped where it stands.
+  EXPECT_NEAR(spherecast({{0, 0, 4.2f}, -kForward}, 0.5f, 50, {.ignoring = post})->distance, 0,
+              0.02f);
+}
+
 TEST_F(PhysicsTest, AFingerStaysWithWhatItWentDownOnAndTouchAreasComeFirst) {
   auto& view = makeObject("view").add<Camera>();
   auto& flatView = makeObject("flat view").add<Camera>();
