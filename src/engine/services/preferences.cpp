@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <deque>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -41,6 +44,33 @@ fs::path moveAside(const fs::path& file) {
   return aside;
 }
 
+/// A text that sorts strictly between `low` and `high`, about halfway, or nothing where no text
+/// does. Texts are read as numbers in base 256, padded with zeros; a digit more is taken while the
+/// halfway number still equals one of them.
+std::optional<std::string> between(const std::string& low, const std::string& high) {
+  const std::size_t shortest = std::max(low.size(), high.size()) + 1;
+  for (std::size_t digits = shortest; digits < shortest + 8; ++digits) {
+    std::string halfway(digits, '\0');
+    unsigned carry = 0;
+    for (std::size_t at = digits; at-- > 0;) {
+      const auto digit = [&](const std::string& text) -> unsigned {
+        return at < text.size() ? static_cast<unsigned char>(text[at]) : 0;
+      };
+      const unsigned sum = digit(low) + digit(high) + carry;
+      halfway[at] = static_cast<char>(sum);
+      carry = sum >> 8;
+    }
+    // Halves the sum, the carry out of the first digit included.
+    for (std::size_t at = 0; at < digits; ++at) {
+      const unsigned digit = static_cast<unsigned char>(halfway[at]);
+      halfway[at] = static_cast<char>((carry << 7) | (digit >> 1));
+      carry = digit & 1;
+    }
+    if (low < halfway && halfway < high) return halfway;
+  }
+  return std::nullopt;
+}
+
 /// The file as SQLite names it in a URI, with that query.
 std::string uriOf(const fs::path& file, std::string_view query) {
   std::string uri = "file:";
@@ -72,7 +102,7 @@ class Preferences::Store {
   static Values readWhatIsThere(const fs::path& file) {
     for (const char* access : {"mode=ro", "immutable=1"}) {
       try {
-        return Store(uriOf(file, access).c_str(), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI).readAll();
+        return Store(uriOf(file, access).c_str(), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI).salvage();
       } catch (const StoreError&) {
       }
     }
@@ -88,15 +118,40 @@ class Preferences::Store {
     if (text(check, 0) != "ok") throw StoreError(SQLITE_CORRUPT);
 
     Values values;
-    const Statement query = prepare("SELECT key, value FROM preferences");
-    while (checked(sqlite3_step(query.get())) == SQLITE_ROW) {
-      if (sqlite3_column_type(query.get(), 1) == SQLITE_INTEGER) {
-        using Limits = std::numeric_limits<int>;
-        values[text(query, 0)] = static_cast<int>(std::clamp<sqlite3_int64>(
-            sqlite3_column_int64(query.get(), 1), Limits::min(), Limits::max()));
-      } else {
-        values[text(query, 0)] = text(query, 1);
+    const Run all = readRun(values, {}, {}, Order::kAscending);
+    if (all.failure != SQLITE_OK) throw StoreError(all.failure);
+    return values;
+  }
+
+  /// The rows that still read. A page that does not read loses its own rows: the reading goes on
+  /// past it from the other end of the table, and then from keys taken halfway across each gap
+  /// that is left, until the gaps are closed or the tries are spent. A damaged page of the tree's
+  /// inner levels loses the pages below it too. A file that cannot be read at all, where no page
+  /// is to blame, throws.
+  Values salvage() {
+    Values values;
+    const Run fromStart = readRun(values, {}, {}, Order::kAscending);
+    if (fromStart.failure == SQLITE_OK) return values;
+    const StoreError failure(fromStart.failure);
+    if (!fromStart.first && !failure.isCorruption()) throw failure;  // Nothing can be read.
+    const Run fromEnd = readRun(values, fromStart.last, {}, Order::kDescending);
+    if (fromEnd.failure == SQLITE_OK) return values;
+
+    std::deque<std::pair<Key, Key>> gaps{{fromStart.last, fromEnd.last}};
+    for (int tries = 256; tries > 0 && !gaps.empty(); --tries) {
+      const auto [low, high] = gaps.front();
+      gaps.pop_front();
+      const std::string lowest = low.value_or("");
+      const Key middle = between(lowest, high.value_or(std::string(lowest.size() + 1, '\xff')));
+      if (!middle) continue;
+      const Run up = readRun(values, middle, high, Order::kAscending);
+      if (up.failure != SQLITE_OK) gaps.emplace_back(up.last ? up.last : middle, high);
+      if (!up.first) {
+        gaps.emplace_back(low, middle);
+        continue;
       }
+      const Run down = readRun(values, low, up.first, Order::kDescending);
+      if (down.failure != SQLITE_OK) gaps.emplace_back(low, down.last ? down.last : up.first);
     }
     return values;
   }
@@ -112,12 +167,57 @@ class Preferences::Store {
 
  private:
   using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+  using Key = std::optional<std::string>;
+  enum class Order { kAscending, kDescending };
+
+  /// Rows read in one go, in key order.
+  struct Run {
+    Key first;                ///< The key of the first row read, if any was.
+    Key last;                 ///< The key of the last row read, if any was.
+    int failure = SQLITE_OK;  ///< What stopped the reading short of the end.
+  };
 
   Store(const char* name, int flags) {
     sqlite3* database = nullptr;
     const int code = sqlite3_open_v2(name, &database, flags, nullptr);
     database_.reset(database);
     checked(code);
+  }
+
+  /// Reads into `values` the rows whose keys lie strictly between the two (none: the table's
+  /// end), in that order, up to the first that does not read.
+  Run readRun(Values& values, const Key& after, const Key& before, Order order) {
+    std::string sql = "SELECT key, value FROM preferences";
+    if (after) sql += " WHERE key > :after";
+    if (before) sql += after ? " AND key < :before" : " WHERE key < :before";
+    sql += order == Order::kAscending ? " ORDER BY key" : " ORDER BY key DESC";
+    Run run;
+    try {
+      const Statement query = prepare(sql.c_str());
+      for (const auto& [name, key] : {std::pair{":after", &after}, std::pair{":before", &before}}) {
+        if (*key) {
+          const int at = sqlite3_bind_parameter_index(query.get(), name);
+          checked(sqlite3_bind_text64(query.get(), at, (*key)->data(), (*key)->size(), {},
+                                      SQLITE_UTF8));
+        }
+      }
+      while (checked(sqlite3_step(query.get())) == SQLITE_ROW) {
+        run.last = text(query, 0);
+        if (!run.first) run.first = run.last;
+        values[*run.last] = valueOf(query);
+      }
+    } catch (const StoreError& error) {
+      run.failure = error.code;
+    }
+    return run;
+  }
+
+  /// The value in the second column, which is an integer or else bytes.
+  static Value valueOf(const Statement& row) {
+    if (sqlite3_column_type(row.get(), 1) != SQLITE_INTEGER) return text(row, 1);
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<sqlite3_int64>(sqlite3_column_int64(row.get(), 1),
+                                                      Limits::min(), Limits::max()));
   }
 
   Statement prepare(const char* sql) {
@@ -150,9 +250,15 @@ void Preferences::open(const fs::path& folder) {
     } catch (const StoreError& error) {
       if (!error.isCorruption()) throw;
       store_.reset();
+      values_ = Store::readWhatIsThere(file);
       const fs::path aside = moveAside(file);
       store_ = std::make_unique<Store>(file);
-      logWarning(fmt::format("the saved progress is damaged; it was moved to {}", aside.string()));
+      for (const auto& [key, value] : values_) unsaved_.insert(key);
+      logWarning(
+          fmt::format("the saved progress is damaged; the {} values that could still be "
+                      "read were kept, and the file was moved to {}",
+                      values_.size(), aside.string()));
+      commit();
     }
   } catch (const std::runtime_error& error) {
     store_.reset();
