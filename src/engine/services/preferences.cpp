@@ -1,6 +1,7 @@
 #include "engine/services/preferences.h"
 
 #include <sqlite3.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <deque>
@@ -71,6 +72,27 @@ std::optional<std::string> between(const std::string& low, const std::string& hi
   return std::nullopt;
 }
 
+/// A private folder that goes with this object.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::string name = (fs::temp_directory_path() / "windfall-XXXXXX").string();
+    if (!mkdtemp(name.data())) throw fs::filesystem_error("cannot make a folder", name, {});
+    path_ = name;
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
 /// The file as SQLite names it in a URI, with that query.
 std::string uriOf(const fs::path& file, std::string_view query) {
   std::string uri = "file:";
@@ -90,6 +112,9 @@ class Preferences::Store {
 
   explicit Store(const fs::path& file)
       : Store(file.c_str(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) {
+    // Where the file may not be written, SQLite opens it for reading alone, and only the first
+    // save would tell.
+    if (sqlite3_db_readonly(database_.get(), "main") == 1) throw StoreError(SQLITE_READONLY);
     sqlite3_busy_timeout(database_.get(), 200);
     // With a write-ahead log a commit is whole after any kill, and does not wait for the disk.
     execute(
@@ -97,9 +122,22 @@ class Preferences::Store {
         "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
   }
 
-  /// What a file holds where it cannot be written, or nothing. Reading its log takes an index
-  /// that a folder closed to writing may lack, so the last try takes the file without its log.
+  /// Every value of the file that can still be read, its log included, without writing beside it.
+  /// SQLite reads a log only through an index that it keeps beside the log. Where that index is
+  /// missing, as when the files were copied without it, it makes one anew, which it cannot do in a
+  /// folder closed to writing, and then the file could be read only without the last saves in its
+  /// log. So the file and its log are read from copies in a folder of our own. Failing that, the
+  /// file is read where it lies: with its log where the index is there, else without.
   static Values readWhatIsThere(const fs::path& file) {
+    try {
+      const ScratchFolder scratch;
+      const fs::path copy = scratch.path() / file.filename();
+      fs::copy_file(file, copy);
+      const fs::path log = fs::path(file) += "-wal";
+      if (fs::is_regular_file(log)) fs::copy_file(log, fs::path(copy) += "-wal");
+      return Store(copy.c_str(), SQLITE_OPEN_READWRITE).salvage();
+    } catch (const std::exception&) {
+    }
     for (const char* access : {"mode=ro", "immutable=1"}) {
       try {
         return Store(uriOf(file, access).c_str(), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI).salvage();

@@ -243,6 +243,43 @@ TEST_F(StoredPreferences, AFileThatCannotBeWrittenIsStillReadAndPlayGoesOn) {
   EXPECT_EQ(reopen()->getInt("coins"), 5) << "the file is left as it was";
 }
 
+TEST_F(StoredPreferences, AFolderClosedToThePlayerIsReadWithItsLastSaves) {
+  if (geteuid() != 0) GTEST_SKIP() << "only the superuser can read as a user who may not write";
+  const auto killedAfterASave = [&] {
+    preferences().open(folder);
+    preferences().setInt("coins", 6);
+    runFrames();
+    _exit(0);  // As a kill would: the save stays in the log, which nothing closes.
+  };
+  // The superuser may write anywhere, so the reading is done by a user who owns nothing here.
+  const auto readAsAnotherUser = [&] {
+    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(98);
+    preferences().open(folder);
+    const int coins = preferences().getInt("coins");
+    preferences().setInt("coins", 9);
+    runFrames();
+    _exit(warnings() == 1 ? coins : 97);
+  };
+  const auto listing = [&] {
+    std::map<fs::path, std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder)) files[entry.path()] = contents(entry);
+    return files;
+  };
+  // The log's index is left behind by a kill, but not by a copy that takes the files alone.
+  for (const bool indexKept : {true, false}) {
+    SCOPED_TRACE(indexKept ? "with the log's index" : "without it");
+    fs::remove_all(folder);
+    reopen()->setInt("coins", 5);
+    EXPECT_EXIT(killedAfterASave(), testing::ExitedWithCode(0), "");
+    ASSERT_TRUE(fs::exists(fs::path(file) += "-wal"));
+    if (!indexKept) fs::remove(fs::path(file) += "-shm");
+
+    const auto before = listing();
+    EXPECT_EXIT(readAsAnotherUser(), testing::ExitedWithCode(6), "cannot be saved");
+    EXPECT_EQ(listing(), before) << "nothing in the folder is written";
+  }
+}
+
 TEST_F(StoredPreferences, AFullDiskWarnsOnceAndKeepsWhatWasSaved) {
   const auto playOnAFullDisk = [&] {
     preferences().open(folder);
