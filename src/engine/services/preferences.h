@@ -19,8 +19,8 @@ class Preferences {
   ~Preferences();
 
   /// Reads what is stored in the folder and stores there from now on. A corrupt file is moved
-  /// aside; where nothing can be written, play goes on in memory from what can still be read.
-  /// Either gives one warning.
+  /// aside, and what of it still reads is kept; where nothing can be written, play goes on in
+  /// memory from what can be read, the last saves included. Either gives one warning.
   void open(const std::filesystem::path& folder);
   /// Stores all writes since the last commit, or none of them. The engine calls it every frame.
   void commit();
