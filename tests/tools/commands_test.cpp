@@ -28,6 +28,23 @@ TEST_F(Commands, AnswerInJson) {
     EXPECT_THAT(answer(*driver, line), HasSubstr(expected)) << line;
 }
 
+TEST_F(Commands, ListOnlyTheDialogsThatAreShownAtTallScreensToo) {
+  // There the parking place of a dialog lies on the screen, but nothing of it is seen.
+  for (const glm::ivec2& size : {glm::ivec2(720, 1280), glm::ivec2(333, 777)}) {
+    launch({.level = 1, .size = size});
+    const std::pair<const char*, const char*> exchanges[] = {
+        {"state", R"("dialogs":[])"},
+        {"press okbtn", R"("dialogs":[])"},
+        {"press PauseBtnUp", R"("dialogs":["PauseDialog"])"},
+        {"reach ResumeBtnUp", R"("pause":false)"},
+        {"wait 1", R"("dialogs":[])"},
+        {"autoplay", R"("dialogs":["LevelCompleteDialog"])"},
+    };
+    for (const auto& [line, expected] : exchanges)
+      EXPECT_THAT(answer(*driver, line), HasSubstr(expected)) << size.y << ": " << line;
+  }
+}
+
 TEST_F(Commands, ThatAreBadAnswerWithAnErrorAndCostNoTime) {
   play("archery", 1);
   const long frame = gameTime().frame;

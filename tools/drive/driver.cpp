@@ -16,6 +16,32 @@ namespace {
 constexpr std::string_view kCloseAd = "closeAd";
 constexpr int kMostAds = 8;  ///< In a row.
 
+/// The set of the options, which must name a level of it, and a mode and a car that it has.
+const MissionSet& checkedSet(const DriveOptions& options) {
+  const MissionSet* set = findMissionSet(options.set);
+  if (!set) throw DriveError(fmt::format("there is no set \"{}\"", options.set));
+  if (!options.level) {
+    const bool chosen =
+        set != &missionSets().front() || options.mode != kLevelMode || options.vehicle != 0;
+    if (chosen) throw DriveError("--set, --mode and --vehicle need --level");
+    return *set;
+  }
+  const int level = *options.level, last = set->levels + (set->endless ? kEnvironments : 0);
+  if (level < 1 || level > last) {
+    throw DriveError(fmt::format("there is no level {} in the set \"{}\": it has 1 to {}", level,
+                                 set->name, last));
+  }
+  if (options.mode != kLevelMode && !set->endless) {
+    throw DriveError(fmt::format("the set \"{}\" has no endless modes", set->name));
+  }
+  if (options.vehicle < 0 || options.vehicle >= set->vehicles) {
+    throw DriveError(fmt::format(
+        "there is no vehicle {} in the set \"{}\": it has {}", options.vehicle, set->name,
+        set->vehicles == 1 ? "only 0" : fmt::format("0 to {}", set->vehicles - 1)));
+  }
+  return *set;
+}
+
 /// Leaves the game state as the menus do on the way into a level.
 void chooseLevel(const DriveOptions& options) {
   GameManager& state = game();
@@ -41,12 +67,11 @@ Driver::Driver(const DriveOptions& options) : engine_(options.seed) {
 }
 
 void Driver::enter(const DriveOptions& options) {
-  const MissionSet* set = findMissionSet(options.set);
-  if (!set) throw DriveError(fmt::format("there is no set \"{}\"", options.set));
+  const MissionSet& set = checkedSet(options);
   if (options.level) {
     chooseSet(missionSets().front());
     LockInApps::lockOnce();
-    chooseSet(*set);
+    chooseSet(set);
     chooseLevel(options);
     ensureAds();
   }

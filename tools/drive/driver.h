@@ -47,7 +47,8 @@ class Driver {
 
   Host& host() { return *host_; }
 
-  /// Jumps to the level of the options or, without one, to the main menu.
+  /// Jumps to the level of the options or, without one, to the main menu. Throws for a level, a
+  /// mode or a car that the set does not have, or for a choice of these without a level.
   void enter(const DriveOptions& options);
 
   void frame();

@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
+#include "game/ui/sliding_dialog.h"
 #include "game/ui/sprite_button.h"
 
 namespace wf {
@@ -59,7 +60,9 @@ std::vector<std::string> dialogsOnScreen() {
   std::vector<std::string> names;
   for (const std::string_view name : kDialogs) {
     const Ref<Object> dialog = findObject(name);
-    if (dialog && pixelOf(*dialog)) names.emplace_back(name);
+    // Parked, a dialog hides its card, wherever the screen's shape leaves its parking place.
+    const auto* slide = dialog ? dialog->tryGet<SlidingDialog>() : nullptr;
+    if (slide && slide->shown() && pixelOf(*dialog)) names.emplace_back(name);
   }
   return names;
 }

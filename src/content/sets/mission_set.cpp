@@ -4,6 +4,7 @@
 #include <array>
 
 #include "content/art/icons.h"
+#include "content/kit/fleet.h"
 #include "content/menu/menu_scene.h"
 #include "content/selection/archery_selection.h"
 #include "content/selection/level_pickers.h"
@@ -40,21 +41,24 @@ std::span<const MissionSet> missionSets() {
                  .blurb = "Hit every melon and pineapple. Never hit people or bombs.",
                  .levels = kLastTimedLevel,
                  .buildSelection = buildArcherySelection,
-                 .buildGameplay = archery::buildGameplay},
+                 .buildGameplay = archery::buildGameplay,
+                 .endless = true},
       MissionSet{.name = "arena",
                  .title = "Car Combat",
                  .blurb = "Guns, missiles and rams in three arenas.",
                  .levels = kLastArenaLevel,
                  .buildSelection = arena::buildSelection,
                  .buildGameplay = arena::buildGameplay,
-                 .icon = icons::missile},
+                 .icon = icons::missile,
+                 .vehicles = kPlayerCars},
       MissionSet{.name = "derby",
                  .title = "Derby",
                  .blurb = "Ramming duels and stunts in the sky.",
                  .levels = derby::kLevels,
                  .buildSelection = derby::buildSelection,
                  .buildGameplay = derby::buildGameplay,
-                 .icon = icons::car},
+                 .icon = icons::car,
+                 .vehicles = kPlayerCars},
       MissionSet{.name = "cargo",
                  .title = "Building Site",
                  .blurb = "Dig, tip, hoist and haul with big machines.",
@@ -71,7 +75,8 @@ std::span<const MissionSet> missionSets() {
           .buildSelection =
               [] { buildLevelCarousel(buildShowroom(), ui::picturesOf({art::View::kTown})); },
           .buildGameplay = parking::buildGameplay,
-          .icon = icons::parking},
+          .icon = icons::parking,
+          .vehicles = kPlayerCars},
       MissionSet{.name = "errands",
                  .title = "Errands",
                  .blurb = "Run the bazaar's rounds, and pay your way.",

@@ -16,6 +16,9 @@ struct MissionSet {
   void (*buildSelection)() = nullptr;
   void (*buildGameplay)() = nullptr;  ///< Builds the level that the game state names.
   ArtPtr (*icon)() = icons::bow;      ///< For the chooser and the loading panel.
+  /// Whether it has the endless modes, with a level for each environment after its last.
+  bool endless = false;
+  int vehicles = 1;  ///< The player's cars that its levels are built for, numbered from 0.
 };
 
 /// Every set, archery first.

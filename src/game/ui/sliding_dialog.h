@@ -14,6 +14,8 @@ class SlidingDialog : public Component {
   float dim = 0.6f;   ///< The dimmer's opacity once the dialog has arrived.
 
   void onLateFrame() override;
+  /// Whether its card is out: from the frame on which it leaves its parking place until it is back.
+  bool shown() const { return shown_; }
 
  private:
   bool shown_ = false;
