@@ -75,8 +75,6 @@ TEST(CommandLine, TheDriverRefusesAStartThatNoPlayerCouldReach) {
       {"--set cargo --level 1 --vehicle 1",
        R"(there is no vehicle 1 in the set "cargo": it has only 0)"},
       {"--level 1 --vehicle -1", R"(there is no vehicle -1 in the set "archery": it has only 0)"},
-      {"--mode challenge", "--set, --mode and --vehicle need --level"},
-      {"--set cargo", "--set, --mode and --vehicle need --level"},
   };
   for (const auto& [arguments, message] : refusals) {
     const Finish refused = runDriver(arguments);

@@ -20,12 +20,7 @@ constexpr int kMostAds = 8;  ///< In a row.
 const MissionSet& checkedSet(const DriveOptions& options) {
   const MissionSet* set = findMissionSet(options.set);
   if (!set) throw DriveError(fmt::format("there is no set \"{}\"", options.set));
-  if (!options.level) {
-    const bool chosen =
-        set != &missionSets().front() || options.mode != kLevelMode || options.vehicle != 0;
-    if (chosen) throw DriveError("--set, --mode and --vehicle need --level");
-    return *set;
-  }
+  if (!options.level) return *set;  // The menu, where the player chooses all the rest.
   const int level = *options.level, last = set->levels + (set->endless ? kEnvironments : 0);
   if (level < 1 || level > last) {
     throw DriveError(fmt::format("there is no level {} in the set \"{}\": it has 1 to {}", level,

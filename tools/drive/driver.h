@@ -48,7 +48,7 @@ class Driver {
   Host& host() { return *host_; }
 
   /// Jumps to the level of the options or, without one, to the main menu. Throws for a level, a
-  /// mode or a car that the set does not have, or for a choice of these without a level.
+  /// mode or a car that the set does not have.
   void enter(const DriveOptions& options);
 
   void frame();
