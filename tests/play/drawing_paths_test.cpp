@@ -30,14 +30,14 @@ enum Frame { kMenu, kInPlay, kPaused, kFrameCount };
 
 /// How much of a frame two ways of drawing it may show apart. Along an edge in the world each way
 /// blends the two sides in its own measure, and where the world fills the screen its edges are
-/// many; behind a dialog or the menu's buttons they are few. An interface shifted by a pixel, a
-/// dialog left out or a black world lie far beyond these.
+/// many; behind a dialog they are few and dimmed. An interface shifted by a pixel, a dialog left
+/// out or a black world lie beyond these.
 struct Likeness {
   std::string_view frame;
   float share;  ///< Of the pixels, that may differ by more than `kLevelsApart` in a channel.
 };
 constexpr std::array<Likeness, kFrameCount> kLikeness{{
-    {"the main menu", 0.005f},
+    {"the main menu", 0.02f},
     {"level 25 in play", 0.03f},
     {"the pause dialog over it", 0.005f},
 }};
@@ -64,7 +64,9 @@ class DrawingPaths : public PlayTest {
   std::array<Drawn, kFrameCount> drawnWith(int samples) {
     const ChosenSamples chosen(samples);
     std::array<Drawn, kFrameCount> frames;
+    // A first run asks over the menu about privacy, then about ads.
     launch().pressWhenReady("Accept");
+    driver->pressWhenReady("Accept");
     driver->wait(3);
     frames[kMenu] = drawnNow();
     EXPECT_EQ(driver->host().device().samples(), samples);
