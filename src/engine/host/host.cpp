@@ -19,6 +19,7 @@ class Headless : public Host {
   float pace() override { return 1.f / static_cast<float>(display().targetFrameRate); }
   DrawStats draw() override { return surface().drawComplete(); }
   Texture picture() override { return surface().device().readPixels(); }
+  Device& device() override { return surface().device(); }
 
  private:
   Surface& surface() { return surface_ ? *surface_ : surface_.emplace(); }

@@ -11,6 +11,8 @@
 
 namespace wf {
 
+class Device;
+
 /// The machine cannot do what was asked: there is no display, no OpenGL ES 3, no such folder.
 class HostError : public std::runtime_error {
  public:
@@ -33,6 +35,8 @@ class Host {
   virtual DrawStats draw() = 0;
   /// The picture that `draw` made last.
   virtual Texture picture() = 0;
+  /// What draws: which way it takes, and what it may give up.
+  virtual Device& device() = 0;
   /// Draws the scene into a PNG file.
   DrawStats screenshot(const std::filesystem::path& file);
 };

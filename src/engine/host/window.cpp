@@ -133,6 +133,7 @@ class Window : public Host {
 
   DrawStats draw() override { return surface_.drawComplete(); }
   Texture picture() override { return surface_.device().readPixels(); }
+  Device& device() override { return surface_.device(); }
 
  private:
   bool minimised() const { return SDL_GetWindowFlags(surface_.window()) & SDL_WINDOW_MINIMIZED; }

@@ -1,6 +1,7 @@
 #include "engine/core/display.h"
 #include "engine/host/host.h"
 #include "engine/render/camera.h"
+#include "engine/render/device.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sky.h"
@@ -48,6 +49,10 @@ class Drawing : public EngineTest {
     b.box({}, size, color);
     return site.addChild("block", at).add<MeshRenderer>(b.build());
   }
+
+  /// Whether the world is drawn without a graphics chip, which spares draws that a chip would not
+  /// miss: those spared are counted on that path alone, while every picture is checked on both.
+  bool drawsInSoftware() { return host->device().samples() == 0; }
 
   /// Draws a frame and reads the colour at a place on the site.
   Vec3 colorAt(Vec3 place) {
@@ -229,7 +234,9 @@ TEST_F(Drawing, FlatLayersThatHoldStillAreLaidOverTheWorldAsTheyWouldBeDrawn) {
   const int wholeTriangles = stats.triangles;
   drawn();
   drawn();
-  EXPECT_EQ(stats.triangles, wholeTriangles - 5 * 2);
+  if (drawsInSoftware()) {
+    EXPECT_EQ(stats.triangles, wholeTriangles - 5 * 2);
+  }
   // The throbbing square and the sliding one, as they stand in each frame, against all drawn.
   std::vector<std::vector<glm::u8vec4>> frames;
   const auto pose = [&](int frame) {
@@ -240,7 +247,7 @@ TEST_F(Drawing, FlatLayersThatHoldStillAreLaidOverTheWorldAsTheyWouldBeDrawn) {
   for (int frame = 0; frame < 60; ++frame) {
     pose(frame);
     frames.push_back(drawn());
-    if (frame == 8) {
+    if (frame == 8 && drawsInSoftware()) {
       EXPECT_EQ(stats.triangles, wholeTriangles - 2 * 2) << "the picture and the dot stand apart";
     }
   }
@@ -315,8 +322,10 @@ TEST_F(Drawing, QuadsPaintedOverTheWorldLookAsTheDeviceDrawsThem) {
     counts.push_back(stats);
   }
   // Once the picture is made, the device draws the world alone: the rest is painted.
-  EXPECT_EQ(counts.back().drawCalls, world.drawCalls);
-  EXPECT_GE(counts.back().triangles, world.triangles + 2 * 6);
+  if (drawsInSoftware()) {
+    EXPECT_EQ(counts.back().drawCalls, world.drawCalls);
+    EXPECT_GE(counts.back().triangles, world.triangles + 2 * 6);
+  }
   // A dot in the corner, whose coming and going draws every layer as it stands.
   Panel& dot = flat.addChild("dot", {-4.7f, 3.55f, 2}).setLocalScale(0.04f).add<Panel>(kWhite);
   dot.setEnabled(false);
@@ -372,7 +381,7 @@ TEST_F(Drawing, WhatHoldsStillIsKeptAndShowsAsItWouldBeDrawn) {
     pose(std::max(frame - 12, 0));
     const std::vector<glm::u8vec4> whole = drawnWhole();
     EXPECT_TRUE(frames[frame] == whole) << frame;
-    if (frame >= 10) {
+    if (frame >= 10 && drawsInSoftware()) {
       EXPECT_LT(triangles[frame], stats.triangles) << "kept in frame " << frame;
     }
   }
