@@ -91,6 +91,56 @@ TEST_P(ArcheryView, KeepsTheArcherInACornerFromTheDrawToTheLanding) {
 }
 INSTANTIATE_TEST_SUITE_P(Some, ArcheryView, testing::Values(6, 9, 19, 23));
 
+/// A level, or an endless mode on its level.
+class ShoulderView : public PlayTest, public testing::WithParamInterface<std::tuple<int, Mode>> {
+ protected:
+  void hold(std::initializer_list<Key> keys, bool down, float seconds) {
+    for (const Key key : keys) input().post(KeyEvent{key, down});
+    driver->wait(seconds);
+  }
+};
+
+// At each corner of the aim, with the bow at rest and drawn, the camera keeps out of every
+// collider and above the archer's stand, which has none, and he is seen in a corner of the view.
+TEST_P(ShoulderView, KeepsOutOfEverythingWithTheArcherInACornerAtEveryAim) {
+  const auto [level, mode] = GetParam();
+  if (mode == kLevelMode) {
+    play("archery", level);
+  } else {
+    launch({.level = level, .mode = mode}).wait(1);
+  }
+  const Vec3 feet = namedObject("Player").position();
+  for (const auto& [upright, side] : {std::pair{Key::kUp, Key::kLeft},
+                                      {Key::kUp, Key::kRight},
+                                      {Key::kDown, Key::kLeft},
+                                      {Key::kDown, Key::kRight}}) {
+    hold({upright, side}, true, 3.5f);
+    const Vec2 corner{side == Key::kLeft ? bow().lowestAim.x : bow().highestAim.x,
+                      upright == Key::kDown ? bow().lowestAim.y : bow().highestAim.y};
+    ASSERT_EQ(bow().aim(), corner);
+    for (const bool drawn : {false, true}) {
+      if (drawn) hold({Key::kSpace}, true, 1);
+      SCOPED_TRACE(fmt::format("aim {} {}, {}", corner.x, corner.y, drawn ? "drawn" : "at rest"));
+      const Vec3 seat = bow().camera->object().position();
+      const std::optional<RayHit> touched = spherecast({seat, kUp}, 0.2f, 0.01f);
+      EXPECT_FALSE(touched) << touched->collider->object().name();
+      EXPECT_GT(seat.y, feet.y + 0.3f);
+      EXPECT_TRUE(raycast({seat, -kUp}, 30)) << "it is under the ground";
+      const float share = archerShare(driver->host());
+      EXPECT_GT(share, 0.02f);
+      EXPECT_LT(share, 1 / 6.f);
+    }
+    bow().relax();
+    hold({upright, side, Key::kSpace}, false, 1);
+  }
+}
+INSTANTIATE_TEST_SUITE_P(Levels, ShoulderView,
+                         testing::Combine(levelsUpTo(kLastTimedLevel),
+                                          testing::Values(kLevelMode)));
+INSTANTIATE_TEST_SUITE_P(Endless, ShoulderView,
+                         testing::Combine(testing::Values(26, 27, 28),
+                                          testing::Values(kChallengeMode, kBalloonMode)));
+
 class Endless : public PlayTest, public testing::WithParamInterface<std::tuple<Mode, int>> {};
 
 TEST_P(Endless, PaysAGoodShotAndCleansUpAfterItself) {

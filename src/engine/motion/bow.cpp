@@ -15,13 +15,15 @@ constexpr std::size_t kPoolSize = 60;
 constexpr float kDrawSeconds = 0.35f;
 constexpr float kLeastBend = 0.8f;
 constexpr float kNockSeconds = 0.5f;
-constexpr float kZoomLinger = 0.55f;  ///< After an arrow lands, so that the hit is seen up close.
+constexpr float kZoomLinger = 0.55f;   ///< After an arrow lands, so that the hit is seen up close.
+constexpr float kLeastClosing = 0.5f;  ///< Closer in, the camera would be in the archer's head.
 
 }  // namespace
 
 void Bow::aimBy(Vec2 degrees) {
   aim_ = glm::clamp(aim_ + degrees, lowestAim, highestAim);
   pivot->setLocalEuler({-aim_.y, aim_.x, 0});
+  seatCamera();
 }
 
 Ray Bow::sight() const { return {camera->object().position(), camera->object().forward()}; }
@@ -46,11 +48,33 @@ void Bow::onLateFrame() {
   const GameTime& time = gameTime();
   if (arrowInFlight()) zoomHeldUntil_ = time.realNow + kZoomLinger;
   const bool close = drawing_ || time.realNow < zoomHeldUntil_;
-  const float before = zoom_;
   zoom_ = glm::mix(zoom_, close ? 1.f : 0.f, smoothing(close ? 8 : 6, time.realDelta));
   camera->fieldOfView = glm::mix(restingView, drawnView, zoom_);
-  Object& seat = camera->object();
-  seat.setLocalPosition(seat.localPosition() - kForward * (drawnSetback * (zoom_ - before)));
+  seatCamera();
+}
+
+void Bow::seatCamera() {
+  // The camera comes forward along its line of sight, out of what stands behind the archer and
+  // up out of the ground at a high aim. Coming forward would put him out of the view's corner,
+  // so it closes in on the aim's line too, by less: he stays in the corner, and grows a little.
+  const float wanted = drawnSetback * zoom_ - seat.z;
+  const float back = reachBehind(seat, wanted);
+  const float closing = std::max(std::sqrt(back / wanted), kLeastClosing);
+  const Vec3 beside = Vec3(seat.x, seat.y, 0) * closing;
+  camera->object().setLocalPosition(beside - kForward * reachBehind(beside, back));
+}
+
+float Bow::reachBehind(Vec3 beside, float wanted) const {
+  beside.z = 0;
+  const Vec3 start = pivot->toWorld(beside), ahead = pivot->forward();
+  float back = wanted;
+  if (ahead.y > 0) {
+    const float floor = object().position().y + seatClearance;
+    back = std::min(back, (start.y - floor) / ahead.y);
+  }
+  const std::optional<RayHit> hit =
+      spherecast({start, -ahead}, seatRadius, back, {.ignoring = object()});
+  return std::max(hit ? hit->distance : back, 0.f);
 }
 
 Projectile& Bow::takeFromPool() {

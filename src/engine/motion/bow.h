@@ -31,6 +31,7 @@ class Bow : public Component {
 
   Ref<Object> pivot;      ///< Turned to the aim. The camera and the arrow's rest hang below it.
   Ref<Camera> camera;     ///< Looks along the pivot's forward axis.
+  Vec3 seat;              ///< Where the camera hangs below the pivot when nothing is in the way.
   Ref<Object> firePoint;  ///< Where the tip of the resting arrow is.
   Template arrow;         ///< Makes an object with a Projectile.
   SoundPtr drawSound, looseSound;
@@ -40,6 +41,9 @@ class Bow : public Component {
   float restingView = 50;  ///< The camera's field of view.
   float drawnView = 27;
   float drawnSetback = 1;  ///< The camera backs off as it zooms, which keeps the bow in view.
+  /// The camera keeps this far above the archer's feet, for what he stands on may have no collider.
+  float seatClearance = 0.45f;
+  float seatRadius = 0.3f;  ///< The camera keeps this far from every collider.
 
   Vec2 aim() const { return aim_; }
   void aimBy(Vec2 degrees);
@@ -64,6 +68,9 @@ class Bow : public Component {
 
  private:
   void nock();
+  void seatCamera();
+  /// How far the camera can sit behind a place beside the pivot, up to `wanted`.
+  float reachBehind(Vec3 beside, float wanted) const;
   void shoot();
   Projectile& takeFromPool();
   float range() const;

@@ -127,6 +127,7 @@ Bow& addArcher(Vec3 feet, Template arrow) {
 
   Bow& bow = player.add<Bow>();
   bow.pivot = pivot;
+  bow.seat = kCameraPlace;
   bow.camera = pivot.addChild("M_Camera", kCameraPlace).add<Camera>();
   bow.arrow = std::move(arrow);
   bow.drawSound = sounds::draw();
