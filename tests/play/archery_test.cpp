@@ -91,6 +91,26 @@ TEST_P(ArcheryView, KeepsTheArcherInACornerFromTheDrawToTheLanding) {
 }
 INSTANTIATE_TEST_SUITE_P(Some, ArcheryView, testing::Values(6, 9, 19, 23));
 
+// From the frame of the release on, the ride behind the arrow is seen, with the archer out of it.
+TEST_P(ArcheryView, RidesBehindTheArrowFromTheFrameOfTheRelease) {
+  play("archery", GetParam());
+  const Image& crosshair = namedObject("Crosshairs").get<Image>();
+  int released = 0;
+  driver->afterFrame = [&] {
+    if (bow().arrowsShot() == released) return;
+    released = bow().arrowsShot();
+    EXPECT_EQ(Camera::main()->object().name(), "ArrowCamer");
+    EXPECT_FLOAT_EQ(gameTime().scale, 0.4f);
+    EXPECT_FALSE(crosshair.enabled());
+    EXPECT_LT(archerShare(driver->host()), 0.02f);
+  };
+  for (int shot = 0; shot < 2; ++shot) {
+    driver->shoot("Pineapple");
+    driver->waitUntil([] { return !bow().arrowInFlight(); });
+  }
+  EXPECT_EQ(released, 2);
+}
+
 /// A level, or an endless mode on its level.
 class ShoulderView : public PlayTest, public testing::WithParamInterface<std::tuple<int, Mode>> {
  protected:

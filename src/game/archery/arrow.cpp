@@ -8,6 +8,8 @@ namespace wf {
 namespace {
 
 constexpr float kSlowMotion = 0.4f;
+/// How far behind the tip the ride begins: ahead of the archer, so that he is left out of it.
+constexpr float kFirstTrail = 0.3f;
 constexpr std::string_view kCamera = "ArrowCamer";
 
 void showCrosshair(bool shown) { namedObject("Crosshairs").get<Image>().setEnabled(shown); }
@@ -21,18 +23,23 @@ Handlers Arrow::handlers() const {
 
 void Arrow::onRelease() {
   showCrosshair(false);
-  release_ = object().position();
+  Object& seat = *object().findChild(kCamera);
+  const Vec3 place = seat.localPosition();
+  ride_ = Ride{object().position(), std::max(-place.z, kFirstTrail)};
+  seat.setLocalPosition({place.x, place.y, -kFirstTrail}).setActive(true);
   gameTime().scale = kSlowMotion;
 }
 
 void Arrow::onFrame() {
-  // The ride trails the tip, so until the arrow has flown that far its camera would sit inside
-  // the archer; the bow's own view holds until then.
-  if (!release_ || !flying()) return;
+  // Where the ride settles, the archer would stand in its way at the release; so it starts
+  // beside the tip, stays where the arrow left it, and then follows at its distance.
+  if (!ride_ || !flying()) return;
   Object& seat = *object().findChild(kCamera);
-  if (glm::distance(object().position(), *release_) < -seat.localPosition().z) return;
-  seat.setActive(true);
-  release_.reset();
+  const float flown = glm::distance(object().position(), ride_->release);
+  const float trail = std::min(ride_->trail, kFirstTrail + flown);
+  const Vec3 place = seat.localPosition();
+  seat.setLocalPosition({place.x, place.y, -trail});
+  if (trail == ride_->trail) ride_.reset();
 }
 
 void Arrow::endFlight(bool expired) {
@@ -44,7 +51,7 @@ void Arrow::endFlight(bool expired) {
 }
 
 void Arrow::wait() {
-  release_.reset();
+  ride_.reset();
   object().findChild(kCamera)->setActive(false);
 }
 

@@ -20,7 +20,12 @@ class Arrow : public Projectile {
  private:
   void endFlight(bool expired);
 
-  std::optional<Vec3> release_;  ///< Where the tip left the string, until the ride begins.
+  /// The ride's place behind the tip: it starts beside the tip and falls back as the arrow flies.
+  struct Ride {
+    Vec3 release;  ///< Where the tip left the string.
+    float trail;   ///< How far behind the tip the ride settles.
+  };
+  std::optional<Ride> ride_;  ///< Until the ride has settled.
 };
 
 }  // namespace wf
