@@ -112,7 +112,7 @@ TEST_P(ArcheryView, RidesBehindTheArrowFromTheFrameOfTheRelease) {
 }
 
 /// A level, or an endless mode on its level.
-class ShoulderView : public PlayTest, public testing::WithParamInterface<std::tuple<int, Mode>> {
+class ArcheryCamera : public PlayTest, public testing::WithParamInterface<std::tuple<int, Mode>> {
  protected:
   void hold(std::initializer_list<Key> keys, bool down, float seconds) {
     for (const Key key : keys) input().post(KeyEvent{key, down});
@@ -122,7 +122,7 @@ class ShoulderView : public PlayTest, public testing::WithParamInterface<std::tu
 
 // At each corner of the aim, with the bow at rest and drawn, the camera keeps out of every
 // collider and above the archer's stand, which has none, and he is seen in a corner of the view.
-TEST_P(ShoulderView, KeepsOutOfEverythingWithTheArcherInACornerAtEveryAim) {
+TEST_P(ArcheryCamera, KeepsOutOfEverythingWithTheArcherInACornerAtEveryAim) {
   const auto [level, mode] = GetParam();
   if (mode == kLevelMode) {
     play("archery", level);
@@ -154,10 +154,10 @@ TEST_P(ShoulderView, KeepsOutOfEverythingWithTheArcherInACornerAtEveryAim) {
     hold({upright, side, Key::kSpace}, false, 1);
   }
 }
-INSTANTIATE_TEST_SUITE_P(Levels, ShoulderView,
+INSTANTIATE_TEST_SUITE_P(Levels, ArcheryCamera,
                          testing::Combine(levelsUpTo(kLastTimedLevel),
                                           testing::Values(kLevelMode)));
-INSTANTIATE_TEST_SUITE_P(Endless, ShoulderView,
+INSTANTIATE_TEST_SUITE_P(Endless, ArcheryCamera,
                          testing::Combine(testing::Values(26, 27, 28),
                                           testing::Values(kChallengeMode, kBalloonMode)));
 
