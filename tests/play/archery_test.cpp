@@ -8,6 +8,7 @@
 #include "engine/widgets/image.h"
 #include "game/state/progress.h"
 #include "support/play_test.h"
+#include "support/touching.h"
 
 namespace wf {
 namespace {
@@ -142,8 +143,8 @@ TEST_P(ArcheryCamera, KeepsOutOfEverythingWithTheArcherInACornerAtEveryAim) {
       if (drawn) hold({Key::kSpace}, true, 1);
       SCOPED_TRACE(fmt::format("aim {} {}, {}", corner.x, corner.y, drawn ? "drawn" : "at rest"));
       const Vec3 seat = bow().camera->object().position();
-      const std::optional<RayHit> touched = spherecast({seat, kUp}, 0.2f, 0.01f);
-      EXPECT_FALSE(touched) << touched->collider->object().name();
+      const Ref<Collider> touched = touchedBy(seat, 0.2f);
+      EXPECT_FALSE(touched) << touched->object().name();
       EXPECT_GT(seat.y, feet.y + 0.3f);
       EXPECT_TRUE(raycast({seat, -kUp}, 30)) << "it is under the ground";
       const float share = archerShare(driver->host());
