@@ -183,7 +183,8 @@ void main() {
   vec2 ceiling = direction.xz / (height + cloudLift);
   vec2 texel = (ceiling * cloudScale + cloudDrift) * float(cloudSide) - 0.5;
   vec2 across = fract(texel);
-  ivec2 corner = ivec2(floor(texel)) & (cloudSide - 1);
+  // Wrapped while still a float, for a fragment's integers need only hold a few thousand.
+  ivec2 corner = ivec2(mod(floor(texel), float(cloudSide)));
   ivec2 next = (corner + 1) & (cloudSide - 1);
   vec3 noise = mix(mix(texelFetch(mainTexture, corner, 0).rgb,
                        texelFetch(mainTexture, ivec2(next.x, corner.y), 0).rgb, across.x),
