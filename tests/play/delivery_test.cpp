@@ -1,5 +1,6 @@
 #include "content/sets/delivery/delivery.h"
 
+#include "content/sets/delivery/levels.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/widgets/sprite.h"
@@ -54,6 +55,29 @@ TEST_F(DeliveryTest, TheBriefingIsTypedWhileTheTankStaysFull) {
   EXPECT_TRUE(std::ranges::any_of(
       texts, [](Ref<Text> it) { return it->text().ends_with("Café in City."); }));
   EXPECT_EQ(game().fuelamount, 1);
+}
+
+TEST_F(DeliveryTest, EachBriefingNamesEveryStopBeforeItsOrderIsTyped) {
+  const auto lower = [](std::string_view text) {
+    std::string folded(text);
+    for (char& letter : folded) letter = static_cast<char>(std::tolower(letter));
+    return folded;
+  };
+  for (int number = 1; number <= delivery::kLevels; ++number) {
+    SCOPED_TRACE(fmt::format("level {}", number));
+    launch({.set = "delivery", .level = number});
+    std::string shown;
+    for (Ref<Text> text : namedObject("Briefing").findBelow<Text>()) shown += text->text() + "\n";
+    // Where there is no stop, the cart is the goal.
+    std::vector<std::string_view> names;
+    for (const delivery::Call& call : delivery::level(number).calls) {
+      names.push_back(call.address.name);
+    }
+    if (names.empty()) names.push_back("cart");
+    for (const std::string_view name : names) {
+      EXPECT_THAT(lower(shown), testing::HasSubstr(lower(name)));
+    }
+  }
 }
 
 TEST_F(DeliveryTest, TheCoupleButtonComesAndGoesWithTheZoneAndLinesTheBikeUp) {

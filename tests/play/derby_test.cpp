@@ -4,6 +4,7 @@
 #include "engine/motion/car_driver.h"
 #include "engine/motion/path_follower.h"
 #include "engine/physics/physics.h"
+#include "engine/widgets/text.h"
 #include "game/combat/duel.h"
 #include "game/combat/endings.h"
 #include "game/combat/hazards.h"
@@ -67,6 +68,14 @@ class DerbyTest : public PlayTest {
     expectBotWins();
   }
 };
+
+TEST_F(DerbyTest, EveryBriefingIsTitledWithItsNumberAndAName) {
+  for (int level = 1; level <= derby::kLevels; ++level) {
+    launch({.set = "derby", .level = level});
+    const std::string title = namedObject("Card").findBelow<Text>().front()->text();
+    EXPECT_THAT(title, testing::MatchesRegex(fmt::format("{}\\. [A-Z][a-z' ]+", level)));
+  }
+}
 
 TEST_F(DerbyTest, TheIntroHoldsEveryCarAndTheWinRunsItsCourseBeforeTheDialog) {
   play("derby", 1);

@@ -261,5 +261,19 @@ TEST_F(CashMachineTest, FastCashTakesOneOptionAndNamesItAfterAWrongOne) {
   }
 }
 
+TEST_F(CashMachineTest, TheAmountNamedAfterAWrongOptionPaysTheOptionTaken) {
+  for (const auto [level, wrong, taken] : {std::array{5, 4, 2}, {11, 1, 3}}) {
+    SCOPED_TRACE(fmt::format("level {}", level));
+    logIn(level);
+    driver->press("fastcash");
+    driver->press("fixamount", wrong);
+    type(std::to_string(atmcard::amountOf(level)) + "=");
+    EXPECT_THAT(shown(machine().text),
+                ElementsAre(atmcard::kBlinkingPrompt, atmcard::kProcessingScreen));
+    driver->wait(4);
+    EXPECT_THAT(shown(machine().cash), ElementsAre(taken - 1));
+  }
+}
+
 }  // namespace
 }  // namespace wf

@@ -10,6 +10,7 @@ constexpr float kChunkSize = 24;
 /// Beyond this distance from the origin things are sparse, and chunks are wider.
 constexpr float kNearField = 96;
 constexpr float kDrapeStep = 1.2f;
+constexpr float kFadingStrides = 2.5f;  ///< How many widths of a path it takes to fade in.
 constexpr int kTriesPerModel = 8;
 
 Vec3 level(Vec2 place) { return {place.x, 0, place.y}; }
@@ -121,16 +122,22 @@ void Scenery::drape(const std::vector<std::vector<Vec2>>& rows, float lift, Colo
   }
 }
 
-void Scenery::path(const std::vector<Vec2>& places, float width, Color color) {
+void Scenery::path(const std::vector<Vec2>& places, float width, Color color, bool fadesIn) {
   const std::vector<Vec2> curve = curveThrough(places);
   std::vector<std::vector<Vec2>> rows;
+  float along = 0;
   for (std::size_t i = 0; curve.size() > 1 && i < curve.size(); ++i) {
     const Vec2 ahead = glm::normalize(i ? curve[i] - curve[i - 1] : curve[1] - curve[0]);
-    const Vec2 right = Vec2(ahead.y, -ahead.x) * (width / 2);
-    rows.push_back({curve[i] - right * random.between(0.88f, 1.12f),
+    if (i) along += glm::distance(curve[i], curve[i - 1]);
+    // Fewer feet have trodden the first few strides, so the path narrows to nothing there.
+    const float trodden = fadesIn ? std::sqrt(std::min(along / (kFadingStrides * width), 1.f)) : 1;
+    const float half = width / 2 * trodden;
+    const Vec2 right = Vec2(ahead.y, -ahead.x) * half;
+    const float ragged = 0.12f + 0.4f * (1 - trodden);
+    rows.push_back({curve[i] - right * random.between(1 - ragged, 1 + ragged),
                     curve[i] + right * random.between(-0.3f, 0.3f),
-                    curve[i] + right * random.between(0.88f, 1.12f)});
-    keepClear(curve[i], width / 2 + 0.3f);
+                    curve[i] + right * random.between(1 - ragged, 1 + ragged)});
+    keepClear(curve[i], half + 0.3f * trodden);
   }
   drape(rows, 0.04f, color);
 }

@@ -47,8 +47,9 @@ class Scenery {
   /// Lays a model that is `length` long in x end to end along a line of places: fences, walls.
   void line(const MeshPtr& model, float length, const std::vector<Vec2>& corners,
             Solid solid = Solid::kNo);
-  /// A trodden path that curves through the places and hugs the ground.
-  void path(const std::vector<Vec2>& places, float width, Color color);
+  /// A trodden path that curves through the places and hugs the ground. Where it leads from no
+  /// place in particular, `fadesIn`, it starts as a narrow trace that the grass grows over.
+  void path(const std::vector<Vec2>& places, float width, Color color, bool fadesIn = false);
   /// A ragged round patch on the ground: a yard, a bed, a sheet of ice. It lies over paths.
   void clearing(Vec2 centre, Vec2 radii, Color color);
   /// A ring of hills, mesas or snowy peaks, from about `distance` outward.

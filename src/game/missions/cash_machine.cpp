@@ -107,7 +107,13 @@ void atmcard::ok() {
   if (atPinStep()) return checkPin();
   if (!game().pincodeaccept || game().amountcompare) return;
   // Before a screen asks for an amount there is none to match, whatever `rntex` holds.
-  if (asking && enteredAmount == std::to_string(rntex)) return accept(kAmountScreen);
+  if (asking && enteredAmount == std::to_string(rntex)) {
+    if (cas != kFastCash) return accept(kAmountScreen);
+    // The amount named after a wrong fast-cash option is typed on that screen, and it is the
+    // option that the level takes which pays, not the wrong one.
+    moneytag = fastOption();
+    return accept(kFastCashScreen);
+  }
   flash(invalid1, 1, &atmcard::wait1);
   setEntered("");
 }

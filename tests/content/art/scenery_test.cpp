@@ -3,6 +3,7 @@
 #include "content/art/people.h"
 #include "content/art/props.h"
 #include "engine/physics/physics.h"
+#include "engine/render/mesh_renderer.h"
 #include "support/engine_test.h"
 
 namespace wf::art {
@@ -29,6 +30,30 @@ TEST_F(WorldArt, TheGroundHasNoGapsAndThingsStandOnItsFacetsInEveryRing) {
   const auto lid = raycast({{70, 50, 70}, -kUp}, 100);
   ASSERT_TRUE(lid);
   EXPECT_THAT(lid->point, IsNear(scenery.onGround({70, 2 * kCrateTop, 70}), 0.02f));
+}
+
+TEST_F(WorldArt, APathThatLeadsFromNowhereFadesInAndOneFromAPlaceStartsInFull) {
+  for (const bool fades : {false, true}) {
+    SCOPED_TRACE(fades ? "fading in" : "from a place");
+    Object& area = makeObject("area");
+    Scenery scenery(area);
+    scenery.path({{0, 0}, {0, 12}, {0, 24}}, 2, kWhite, fades);
+    scenery.finish();
+    // How wide the path is where it starts, and where it ends.
+    float start = 0, end = 0;
+    for (Ref<MeshRenderer> chunk : area.findBelow<MeshRenderer>()) {
+      for (const Vec3& point : chunk->mesh->positions()) {
+        if (point.z < 0.1f) start = std::max(start, 2 * std::abs(point.x));
+        if (point.z > 23.9f) end = std::max(end, 2 * std::abs(point.x));
+      }
+    }
+    EXPECT_GT(end, 1.7f);
+    if (fades) {
+      EXPECT_LT(start, 0.1f);
+    } else {
+      EXPECT_GT(start, 1.7f);
+    }
+  }
 }
 
 TEST_F(WorldArt, EveryClipMovesJointsThatExistAndTheFallsEndOnTheGround) {

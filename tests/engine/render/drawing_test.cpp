@@ -423,6 +423,27 @@ TEST_F(Drawing, CloudsReadTheGlobalValues) {
   EXPECT_THAT(colorAt(overhead), IsNear(currentSky().zenith, 0.05f));
 }
 
+TEST_F(Drawing, ACloudSeenLargeHasASoftEdge) {
+  // Straight up through a narrow view, where one texel of the clouds spans many pixels, at a time
+  // when the edge of a cloud crosses it.
+  camera.object().setLocalEuler({-90, 0, 0});
+  camera.fieldOfView = 1.5f;
+  shaderGlobals().set("ls_time", glm::vec4(80));
+  runFrames();
+  host->draw();
+  const Texture picture = host->picture();
+  float lowest = 1, highest = 0, step = 0;
+  for (int i = 0; i + 1 < std::ssize(picture.pixels); ++i) {
+    if ((i + 1) % picture.width == 0) continue;
+    const float here = picture.pixels[i].r / 255.f, next = picture.pixels[i + 1].r / 255.f;
+    lowest = std::min(lowest, here);
+    highest = std::max(highest, here);
+    step = std::max(step, std::abs(next - here));
+  }
+  ASSERT_GT(highest - lowest, 0.4f) << "the edge is in view";
+  EXPECT_LT(step, 0.03f) << "from one pixel to the next";
+}
+
 TEST_F(Drawing, AScreenshotThatCannotBeWrittenSaysSo) {
   EXPECT_THROW(host->screenshot("/dev/full"), HostError);
 }

@@ -83,7 +83,7 @@ void canyon(Site& site) {
   const float side = site.view == 0 ? 1 : -1;
   site.scenery.path(
       {{side * -16, 4}, {side * -4, 14}, {side * 3, 26}, {side * 2, 44}, {side * 10, 70}}, 5,
-      site.palette.path);
+      site.palette.path, true);
   cliffs(site, {-78, 27}, {-24, 58}, 5, {15, 11, 12});
   cliffs(site, {26, 58}, {78, 28}, 5, {15, 15, 12});
   cliffs(site, {side * -17, 70}, {side * -3, 86}, 3, {20, 22, 18});

@@ -50,7 +50,7 @@ void orchard(Site& site) {
   });
   site.scenery.path(
       {{-9 * side, 6}, {-1 * side, 17}, {5 * side, 26}, {4 * side, 36}, {9 * side, 46}}, 2.4f,
-      site.palette.path);
+      site.palette.path, true);
   for (int rank = 0; rank < 3; ++rank) {
     site.row(trees, {-side * (58 - 10.f * rank), 17 + 10.f * rank},
              {-side * (19 - 7.f * rank), 28 + 8.f * rank}, 3 + rank, 1.05f);
@@ -98,7 +98,7 @@ void millPond(Site& site) {
   site.view == 0 ? smokingCottage(site, {-14, 52}, 2) : windmill(site, {12, 62}, 1.5f);
   site.scenery.place(jetty(7), site.view == 0 ? Vec3(18.5f, 0, 21) : Vec3(15, 0, 21.5f),
                      site.view == 0 ? -70 : -15);
-  site.scenery.path({{-22, 4}, {-14, 13}, {-19, 26}, {-17, 44}}, 2, site.palette.path);
+  site.scenery.path({{-22, 4}, {-14, 13}, {-19, 26}, {-17, 44}}, 2, site.palette.path, true);
   site.shore({reeds()}, 70, 1, 1.12f);
   site.shore({lilyPad()}, 34, 0.55f, 0.92f);
   site.shore({duck()}, 6, 0.3f, 0.8f);

@@ -45,7 +45,7 @@ void lanterns(Site& site, std::initializer_list<Spot> spots) {
 }  // namespace
 
 void pineCamp(Site& site) {
-  site.scenery.path({{12, 4}, {3, 13}, {-2, 24}, {1, 38}, {-3, 52}}, 2.6f, site.palette.path);
+  site.scenery.path({{12, 4}, {3, 13}, {-2, 24}, {1, 38}, {-3, 52}}, 2.6f, site.palette.path, true);
   if (site.view == 0) {
     for (const Spot spot : {Spot{-15, 40}, {3, 43}, {17, 39}, {40, 21}}) {
       site.put(ridgeTent(cycled(kDyes, static_cast<int>(spot.distance))), spot, 25, 1.5f);
@@ -100,7 +100,7 @@ void fort(Site& site) {
   site.scenery.line(stoneWall(true), kStoneWallLength, curtain, Solid::kMesh);
   for (const Vec2& corner : curtain)
     site.scenery.place(stoneTower(true), {corner.x, 0, corner.y}, 180, 1.15f, Solid::kMesh);
-  site.scenery.path({{2, 8}, {0, 24}, {0, depth}}, 4, site.palette.path);
+  site.scenery.path({{2, 8}, {0, 24}, {0, depth}}, 4, site.palette.path, true);
   site.put(gatehouse(true), {0, depth - 1}, 0, 1.45f);
 
   if (site.view == 0) {

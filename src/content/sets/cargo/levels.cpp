@@ -126,7 +126,7 @@ const Array<Level>& levels() {
        kHowToGrab, setTanks,
        {}, {&kTank, &kTank}, {},
        {{{-5, 0, 3}, -60}, {{2.4f, 1.4f, 6.4f}, 20}, {{-3.4f, 0, 7.8f}, -25}, {{7.4f, 3.4f, 3.4f}, 65}}},
-      {"The Last Load", "Dusk is falling and the roads are in pieces. Two more loads finish the job!",
+      {"The Last Load", "The roads are in pieces, and two more loads finish the job!",
        kHowToDrive, haulByTruck,
        {{kGate, kS, kSE, kNE, {34, kNorth}}, {kNW, kW, {-34, 0}}, {kE, kSE, kSW, {kWest, -18}},
         {kNW, kN, {0, -22}}},

@@ -23,6 +23,7 @@ namespace wf::delivery {
 namespace {
 
 constexpr float kCornerRadius = 10, kCruisingSpeed = 17, kStopRadius = 3.2f;
+constexpr Color kOrderInk = rgb(0x35577d);
 
 constexpr const char* kHowToPlay =
     "Follow the blue trail. Ride through a red can to fill up.\n"
@@ -201,14 +202,24 @@ void addTraffic(Object& parent, int count) {
   }
 }
 
+/// The order as the customer wrote it, typed out under the goal.
+void addOrderNote(const GameplayKit& kit) {
+  Object& note = ui::well(kit.briefingRows, {}, {7, 1.2f}).object();
+  Text& order = ui::paragraph(note, "", {}, {6.7f, 1}, 0.3f);
+  order.color = kOrderInk;
+  note.add<BookReadingScript>().storywrite = order;
+}
+
 }  // namespace
 
 void buildGameplay() {
   const int number = game().i_CurrentLevel;
-  const GameplayKit kit = buildGameplayKit({.howToPlay = kHowToPlay,
+  const GameplayKit kit = buildGameplayKit({.goal = std::string(level(number).goal),
+                                            .howToPlay = kHowToPlay,
+                                            .hasRows = true,
                                             .gameOver = "Out of fuel! Continue with a full tank?",
                                             .gameOverIcon = icons::fuel()});
-  kit.goal.object().add<BookReadingScript>().storywrite = kit.goal;
+  addOrderNote(kit);
   kit.controller.object().add<ProgressReset>();
   const art::Land light = number % 5 == 0   ? art::Land::kSnow
                           : number % 3 == 0 ? art::Land::kDesert

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "content/sets/delivery/valley.h"
@@ -12,6 +13,7 @@ struct Call {
 };
 
 struct Level {
+  std::string_view goal;  ///< What the briefing asks for: what goes where.
   Vec3 start;
   float heading;
   bool fetchesCart;  ///< The bike sets out alone, and picks the cart up at the farm.

@@ -32,6 +32,21 @@ constexpr const char* kHowToRam =
     "Steer on the left, drive on the right. Lever down reverses.\n"
     "Keys: arrows or WASD drive, Shift brakes, C is the view.";
 
+/// The name of each duel, by level, as the courses between them have theirs.
+constexpr std::array<std::pair<int, std::string_view>, 8> kDuelNames{{{1, "Opening bout"},
+                                                                      {2, "Double trouble"},
+                                                                      {4, "Tyre islands"},
+                                                                      {5, "Three's a crowd"},
+                                                                      {7, "Heat of the day"},
+                                                                      {8, "Under the lights"},
+                                                                      {10, "Pack of four"},
+                                                                      {12, "Last car standing"}}};
+
+std::string_view duelName(int level) {
+  const auto named = std::ranges::find(kDuelNames, level, &std::pair<int, std::string_view>::first);
+  return named == kDuelNames.end() ? std::string_view{} : named->second;
+}
+
 /// The fair goes on from morning to dusk.
 Sky skyOf(int level) {
   return ringSky(level < 4 ? art::Land::kFarm : level < 8 ? art::Land::kDesert : art::Land::kSnow);
@@ -147,7 +162,8 @@ std::string duelGoal(int rivals) {
 void buildDuel(int level) {
   const Duel& duel = *duelOf(level);
   const GameplayKit kit =
-      buildGameplayKit({.goal = duelGoal(duel.rivals),
+      buildGameplayKit({.title = fmt::format("{}. {}", level, duelName(level)),
+                        .goal = duelGoal(duel.rivals),
                         .howToPlay = kHowToRam,
                         .gameOver = "They battered you. Patch the car up and go on?"});
   const DrivingRig rig = buildDrivingRig(kit, {.mapReach = 40});

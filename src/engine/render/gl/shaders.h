@@ -155,6 +155,7 @@ uniform vec3 zenith, fogColor, toSun, sunlight, cloudLight, cloudShade;
 uniform vec2 cloudDrift;
 uniform float cloudScale, cloudLift, cloudThreshold, cloudThickness, cloudSharpness, shadeScale;
 uniform float scattering;
+uniform int cloudSide;  // Texels along each side of the cloud texture, a power of two.
 in vec3 ray;
 out vec4 result;
 
@@ -176,10 +177,21 @@ void main() {
   air = mix(air, sunlight, (0.4 * halo + 0.4 * core * core) * aloft);
   air += clamp((sunward - 0.9991) * 5000.0, 0.0, 1.0) * aloft;
 
-  // Red is the density of the cloud, and green how it thins toward its lit edge.
+  // Red and blue are the density of the cloud, high and low byte, and green how it thins toward
+  // its lit edge. The edge is steep, so it takes the density between texels to more than the
+  // eight bits that the device's own blend may keep: seen large, those show as steps.
   vec2 ceiling = direction.xz / (height + cloudLift);
-  vec2 noise = textureLod(mainTexture, ceiling * cloudScale + cloudDrift, 0.0).rg;
-  float depth = (noise.r - cloudThreshold) * cloudThickness;
+  vec2 texel = (ceiling * cloudScale + cloudDrift) * float(cloudSide) - 0.5;
+  vec2 across = fract(texel);
+  // Wrapped while still a float, for a fragment's integers need only hold a few thousand.
+  ivec2 corner = ivec2(mod(floor(texel), float(cloudSide)));
+  ivec2 next = (corner + 1) & (cloudSide - 1);
+  vec3 noise = mix(mix(texelFetch(mainTexture, corner, 0).rgb,
+                       texelFetch(mainTexture, ivec2(next.x, corner.y), 0).rgb, across.x),
+                   mix(texelFetch(mainTexture, ivec2(corner.x, next.y), 0).rgb,
+                       texelFetch(mainTexture, next, 0).rgb, across.x), across.y);
+  float density = dot(noise.rb, vec2(65280.0, 255.0) / 65535.0);
+  float depth = (density - cloudThreshold) * cloudThickness;
   float cover = clamp(depth * cloudSharpness, 0.0, 1.0);
   float shade = clamp((depth * 2.2 + (noise.g - 0.5) * 1.6) * shadeScale, 0.0, 1.0);
   vec3 cloud = mix(cloudLight, cloudShade, shade) + sunlight * (scattering * halo);

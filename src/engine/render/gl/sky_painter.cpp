@@ -29,8 +29,10 @@ glm::vec4 weather(std::string_view name) {
   return std::ranges::find(kFairWeather, name, &CloudValue::name)->value;
 }
 
+constexpr int kCloudSide = 256;
+
 TexturePtr makeCloudNoise() {
-  constexpr int kSide = 256;
+  constexpr int kSide = kCloudSide;
   std::vector<float> density;
   for (int i = 0; i < kSide * kSide; ++i) {
     const Vec2 at = Vec2(i % kSide, i / kSide) / static_cast<float>(kSide);
@@ -42,8 +44,9 @@ TexturePtr makeCloudNoise() {
   auto texture = std::make_shared<Texture>(Texture{kSide, kSide, {}, true});
   for (int i = 0; i < kSide * kSide; ++i) {
     const float slope = density[(i + 2 * kSide + 1) % density.size()] - density[i];
-    texture->pixels.emplace_back(255 * clamp01(density[i]), 255 * clamp01(0.5f - 2 * slope), 0,
-                                 255);
+    // Sixteen bits of density, for the edge of a cloud overhead spans few texels.
+    const auto fine = static_cast<unsigned>(std::lround(65535 * clamp01(density[i])));
+    texture->pixels.emplace_back(fine >> 8, 255 * clamp01(0.5f - 2 * slope), fine & 0xff, 255);
   }
   return texture;
 }
@@ -85,6 +88,7 @@ void SkyPainter::draw(const View& view, const Lighting& lighting, Uploads& uploa
   lighting.describeTo(program_);
   const Sky& sky = lighting.sky;
   program_.set("zenith", sky.zenith);
+  program_.set("cloudSide", kCloudSide);
   program_.set("cloudScale", 0.034f * weather("ls_cloudscale").x);
   program_.set("cloudDrift", Vec2(0.006f, 0.002f) * weather("ls_time").x);
   program_.set("cloudLift", 0.04f + 0.012f * weather("ls_distScale").x);
