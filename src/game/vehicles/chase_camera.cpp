@@ -2,6 +2,7 @@
 
 #include "engine/motion/car_controller.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "game/vehicles/vehicle.h"
 
 namespace wf {
@@ -15,14 +16,25 @@ struct View {
 constexpr View kBehind{19, 1, 3.5f}, kBacking{48, 1.55f, -7}, kOverhead{65, 2, 0};
 
 constexpr Vec3 kPersonSize{0.6f, 1.8f, 0.6f};
-constexpr float kWallGap = 0.4f;
 constexpr float kJump = 12;  ///< A subject that moves this far in a frame has been put elsewhere.
+/// Shares of the distance: it starts to come in that far short of a wall, and rather than come
+/// closer than the least it rises, a step at a time, and looks down on the vehicle.
+constexpr float kLookAhead = 0.15f, kLeast = 0.7f;
+constexpr float kRiseStep = 8, kHighest = 84;
 
 }  // namespace
 
 Handlers ChaseCamera::handlers() const {
   static const Handler kTable[] = {{"nextView", &ChaseCamera::nextView}};
   return kTable;
+}
+
+float ChaseCamera::clearance(float pitch, float reach, Ref<Object> vehicle) const {
+  const Camera& lens = object().get<Camera>();
+  const float ball = lens.nearPlane * glm::length(Vec3(lens.halfExtent(), 1)) * 1.15f;
+  const Ray boom{focus_, fromEuler({pitch, heading_, 0}) * -kForward};
+  const auto hit = spherecast(boom, ball, reach, {.ignoring = vehicle, .ignoringToo = towed});
+  return hit ? hit->distance : reach;
 }
 
 void ChaseCamera::onLateFrame() {
@@ -32,6 +44,8 @@ void ChaseCamera::onLateFrame() {
   const Vec3 size = vehicle ? vehicle->size : kPersonSize;
   const float speed = vehicle ? subject->get<CarController>().speed() : 0;
   const View& view = overhead_ ? kOverhead : speed < -0.3f ? kBacking : kBehind;
+  const Ref<Object> driven = DriverSeat::drivenVehicle();
+  const Ref<Object> body = driven && subject->isWithin(*driven) ? driven : subject;
 
   const Vec3 focus = subject->position() + kUp * size.y;
   const bool cut =
@@ -39,17 +53,30 @@ void ChaseCamera::onLateFrame() {
   const auto share = [&](float rate) { return cut ? 1 : smoothing(rate, gameTime().delta); };
   focus_ = {focus.x, glm::mix(focus_.y, focus.y, share(10)), focus.z};
   heading_ += angleBetween(heading_, headingOf(subject->forward())) * share(4);
-  pitch_ = glm::mix(pitch_, view.pitch, share(2));
   tilt_ = glm::mix(tilt_, view.tilt, share(2));
   const float usual = 3.4f + size.z * 0.75f + size.y * 1.1f + std::max(speed, 0.f) * 0.04f;
   distance_ = glm::mix(distance_, usual * view.distance * zoom, share(2.5f));
 
-  // It comes in at once before a wall, and backs away again at leisure.
-  const Ray boom{focus_, fromEuler({pitch_, heading_, 0}) * -kForward};
-  if (const auto wall = raycast(boom, distance_ + kWallGap, {.bodies = false})) {
-    distance_ = std::max(wall->distance - kWallGap, 0.1f);
+  // The room behind is measured a little past the seat, so that the camera starts to come in
+  // before it reaches a wall, and never has to jump to keep out of it.
+  const float ahead = distance_ * kLookAhead;
+  const auto room = [&](float pitch) { return clearance(pitch, distance_ + ahead, body) - ahead; };
+  float wanted = view.pitch;
+  if (float best = room(wanted); best < distance_ * kLeast) {
+    for (float pitch = view.pitch + kRiseStep; pitch <= kHighest && best < distance_ * kLeast;
+         pitch += kRiseStep) {
+      if (const float more = room(pitch); more > best)
+        std::tie(wanted, best) = std::pair(pitch, more);
+    }
   }
-  object().setPosition(boom.at(distance_)).setEuler({pitch_ - tilt_, heading_, 0});
+  pitch_ = glm::mix(pitch_, wanted, share(wanted > pitch_ ? 5 : 2));
+
+  const float reached = clearance(pitch_, distance_ + ahead, body);
+  const float shortBy = distance_ - std::clamp(reached - ahead, 0.f, distance_);
+  shortfall_ = glm::mix(shortfall_, shortBy, share(shortBy > shortfall_ ? 8 : 1.5f));
+  const Ray boom{focus_, fromEuler({pitch_, heading_, 0}) * -kForward};
+  const float seat = std::clamp(distance_ - shortfall_, 0.f, reached);
+  object().setPosition(boom.at(seat)).setEuler({pitch_ - tilt_, heading_, 0});
 }
 
 }  // namespace wf

@@ -4,11 +4,13 @@
 
 namespace wf {
 
-/// Swings along behind the vehicle that the player drives, and keeps out of the scenery.
+/// Swings along behind the vehicle that the player drives, and keeps out of the scenery and out of
+/// every other body: it comes in before a wall or rises to look down over it, and eases out again.
 class ChaseCamera : public Component {
  public:
   Ref<Object> target;  ///< Followed in place of the driven vehicle, if set.
   float zoom = 1;      ///< Multiplies the distance.
+  Refs<Object> towed;  ///< Go along with the vehicle, as a cart does: the camera passes through.
 
   Handlers handlers() const override;
   void onEnable() override { followed_ = nullptr; }
@@ -16,9 +18,14 @@ class ChaseCamera : public Component {
   void nextView() { overhead_ = !overhead_; }  ///< From behind, or from high above.
 
  private:
+  /// How far a ball round the near plane goes from the focus, at that pitch, before it meets
+  /// anything but the followed vehicle; `reach` if nothing.
+  float clearance(float pitch, float reach, Ref<Object> vehicle) const;
+
   Ref<Object> followed_;
   Vec3 focus_;
   float heading_ = 0, pitch_ = 0, tilt_ = 0, distance_ = 0;
+  float shortfall_ = 0;  ///< By which it sits short of `distance_`, before a wall.
   bool overhead_ = false;
 };
 
