@@ -57,6 +57,7 @@ std::optional<RayHit> nearestHit(float reach, const RayOptions& options, Cast ca
   std::optional<RayHit> nearest;
   for (Collider* collider : Collider::all()) {
     if (collider->trigger && !options.triggers) continue;
+    if (collider->sightOnly && !options.sight) continue;
     if (ignores(options, collider->object())) continue;
     ColliderState& state = ColliderState::of(*collider);
     state.follow();

@@ -33,7 +33,8 @@ float ChaseCamera::clearance(float pitch, float reach, Ref<Object> vehicle) cons
   const Camera& lens = object().get<Camera>();
   const float ball = lens.nearPlane * glm::length(Vec3(lens.halfExtent(), 1)) * 1.15f;
   const Ray boom{focus_, fromEuler({pitch, heading_, 0}) * -kForward};
-  const auto hit = spherecast(boom, ball, reach, {.ignoring = vehicle, .ignoringToo = towed});
+  const auto hit =
+      spherecast(boom, ball, reach, {.sight = true, .ignoring = vehicle, .ignoringToo = towed});
   return hit ? hit->distance : reach;
 }
 
