@@ -19,8 +19,9 @@ constexpr Vec3 kPersonSize{0.6f, 1.8f, 0.6f};
 constexpr float kJump = 12;  ///< A subject that moves this far in a frame has been put elsewhere.
 /// Shares of the distance: it starts to come in that far short of a wall, and rather than come
 /// closer than the least it rises, a step at a time, and looks down on the vehicle.
-constexpr float kLookAhead = 0.15f, kLeast = 0.7f;
-constexpr float kRiseStep = 8, kHighest = 84;
+constexpr float kLookAhead = 0.15f, kLeast = 0.85f;
+constexpr float kRiseStep = 8, kHighest = 88;
+constexpr float kSwings[] = {0, 35, -35, 70, -70};  ///< Degrees to the side of straight behind.
 
 }  // namespace
 
@@ -29,10 +30,10 @@ Handlers ChaseCamera::handlers() const {
   return kTable;
 }
 
-float ChaseCamera::clearance(float pitch, float reach, Ref<Object> vehicle) const {
+float ChaseCamera::clearance(Vec2 angles, float reach, Ref<Object> vehicle) const {
   const Camera& lens = object().get<Camera>();
   const float ball = lens.nearPlane * glm::length(Vec3(lens.halfExtent(), 1)) * 1.15f;
-  const Ray boom{focus_, fromEuler({pitch, heading_, 0}) * -kForward};
+  const Ray boom{focus_, fromEuler({angles.x, heading_ + angles.y, 0}) * -kForward};
   const auto hit =
       spherecast(boom, ball, reach, {.sight = true, .ignoring = vehicle, .ignoringToo = towed});
   return hit ? hit->distance : reach;
@@ -45,8 +46,9 @@ void ChaseCamera::onLateFrame() {
   const Vec3 size = vehicle ? vehicle->size : kPersonSize;
   const float speed = vehicle ? subject->get<CarController>().speed() : 0;
   const View& view = overhead_ ? kOverhead : speed < -0.3f ? kBacking : kBehind;
-  const Ref<Object> driven = DriverSeat::drivenVehicle();
-  const Ref<Object> body = driven && subject->isWithin(*driven) ? driven : subject;
+  Ref<Object> body = subject;  // The camera passes through the whole of what it follows.
+  while (!body->tryGet<RigidBody>() && body->parent()) body = body->parent();
+  if (!body->tryGet<RigidBody>()) body = subject;
 
   const Vec3 focus = subject->position() + kUp * size.y;
   const bool cut =
@@ -61,23 +63,33 @@ void ChaseCamera::onLateFrame() {
   // The room behind is measured a little past the seat, so that the camera starts to come in
   // before it reaches a wall, and never has to jump to keep out of it.
   const float ahead = distance_ * kLookAhead;
-  const auto room = [&](float pitch) { return clearance(pitch, distance_ + ahead, body) - ahead; };
-  float wanted = view.pitch;
+  const auto room = [&](Vec2 angles) { return clearance(angles, distance_ + ahead, body) - ahead; };
+  Vec2 wanted{view.pitch, 0};
   if (float best = room(wanted); best < distance_ * kLeast) {
-    for (float pitch = view.pitch + kRiseStep; pitch <= kHighest && best < distance_ * kLeast;
-         pitch += kRiseStep) {
-      if (const float more = room(pitch); more > best)
-        std::tie(wanted, best) = std::pair(pitch, more);
+    // Above first, and then off to either side, as past a post close behind.
+    for (const float swing : kSwings) {
+      for (float pitch = view.pitch; pitch <= kHighest && best < distance_ * kLeast;
+           pitch += kRiseStep) {
+        if (const float more = room({pitch, swing}); more > best) {
+          std::tie(wanted, best) = std::pair(Vec2(pitch, swing), more);
+        }
+      }
     }
   }
-  pitch_ = glm::mix(pitch_, wanted, share(wanted > pitch_ ? 5 : 2));
+  pitch_ = glm::mix(pitch_, wanted.x, share(wanted.x > pitch_ ? 5 : 2));
+  swing_ += angleBetween(swing_, wanted.y) * share(std::abs(wanted.y) > std::abs(swing_) ? 5 : 2);
 
-  const float reached = clearance(pitch_, distance_ + ahead, body);
+  const float reached = clearance({pitch_, swing_}, distance_ + ahead, body);
   const float shortBy = distance_ - std::clamp(reached - ahead, 0.f, distance_);
   shortfall_ = glm::mix(shortfall_, shortBy, share(shortBy > shortfall_ ? 8 : 1.5f));
-  const Ray boom{focus_, fromEuler({pitch_, heading_, 0}) * -kForward};
+  const Ray boom{focus_, fromEuler({pitch_, heading_ + swing_, 0}) * -kForward};
   const float seat = std::clamp(distance_ - shortfall_, 0.f, reached);
-  object().setPosition(boom.at(seat)).setEuler({pitch_ - tilt_, heading_, 0});
+  // Come in close, it looks at the middle of the vehicle rather than past it, to keep it all in
+  // view.
+  const float nearness = 1 - seat / std::max(distance_, 0.01f);
+  const Vec3 eye = boom.at(seat), look = focus_ - kUp * (size.y * 0.6f * nearness) - eye;
+  const float down = glm::degrees(std::atan2(-look.y, glm::length(Vec2(look.x, look.z))));
+  object().setPosition(eye).setEuler({down - tilt_ * (1 - nearness), heading_ + swing_, 0});
 }
 
 }  // namespace wf

@@ -18,13 +18,14 @@ class ChaseCamera : public Component {
   void nextView() { overhead_ = !overhead_; }  ///< From behind, or from high above.
 
  private:
-  /// How far a ball round the near plane goes from the focus, at that pitch, before it meets
-  /// anything but the followed vehicle; `reach` if nothing.
-  float clearance(float pitch, float reach, Ref<Object> vehicle) const;
+  /// How far a ball round the near plane goes from the focus, at that pitch and swing to the side,
+  /// before it meets anything but the followed vehicle; `reach` if nothing.
+  float clearance(Vec2 angles, float reach, Ref<Object> vehicle) const;
 
   Ref<Object> followed_;
   Vec3 focus_;
   float heading_ = 0, pitch_ = 0, tilt_ = 0, distance_ = 0;
+  float swing_ = 0;      ///< Degrees to the side, away from a post close behind.
   float shortfall_ = 0;  ///< By which it sits short of `distance_`, before a wall.
   bool overhead_ = false;
 };
