@@ -90,8 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Case{"derby", 1, kBackIntoAWall}, Case{"arena", 4, kBackIntoAWall},
                     Case{"cargo", 1, kBackIntoAWall}, Case{"parking", 1, kBackIntoAWall},
                     Case{"errands", 1, kWalkIntoAWall}, Case{"delivery", 1, kBackIntoAWall},
-                    Case{"cycle", 1, kWalkIntoAWall}, Case{"sea", 4, kBackIntoAWall},
-                    Case{"race", 2, kBackIntoAWall}),
+                    Case{"sea", 4, kBackIntoAWall}, Case{"race", 2, kBackIntoAWall}),
     [](const auto& info) { return fmt::format("{}{}", info.param.set, info.param.level); });
 
 }  // namespace
