@@ -21,6 +21,7 @@ constexpr float kJump = 12;  ///< A subject that moves this far in a frame has b
 /// closer than the least it rises, a step at a time, and looks down on the vehicle.
 constexpr float kLookAhead = 0.15f, kLeast = 0.85f;
 constexpr float kRiseStep = 8, kHighest = 88;
+constexpr float kBrushed = 0.05f, kSlim = 0.3f;
 constexpr float kSwings[] = {0, 35, -35, 70, -70};  ///< Degrees to the side of straight behind.
 
 }  // namespace
@@ -30,12 +31,23 @@ Handlers ChaseCamera::handlers() const {
   return kTable;
 }
 
-float ChaseCamera::clearance(Vec2 angles, float reach, Ref<Object> vehicle) const {
+float ChaseCamera::ball() const {
   const Camera& lens = object().get<Camera>();
-  const float ball = lens.nearPlane * glm::length(Vec3(lens.halfExtent(), 1)) * 1.15f;
-  const Ray boom{focus_, fromEuler({angles.x, heading_ + angles.y, 0}) * -kForward};
-  const auto hit =
-      spherecast(boom, ball, reach, {.sight = true, .ignoring = vehicle, .ignoringToo = towed});
+  return lens.nearPlane * glm::length(Vec3(lens.halfExtent(), 1)) * 1.15f;
+}
+
+float ChaseCamera::clearance(Vec2 angles, float reach, Ref<Object> vehicle) const {
+  return clearance(fromEuler({angles.x, heading_ + angles.y, 0}) * -kForward, reach, vehicle);
+}
+
+float ChaseCamera::clearance(Vec3 direction, float reach, Ref<Object> vehicle) const {
+  const float ball = this->ball();
+  const Ray boom{focus_, direction};
+  const RayOptions options{.sight = true, .ignoring = vehicle, .ignoringToo = towed};
+  auto hit = spherecast(boom, ball, reach, options);
+  // Where something brushes past the focus itself, a slimmer ball keeps the camera behind rather
+  // than put it in the driver's seat; the near plane may graze it for that moment.
+  if (hit && hit->distance < kBrushed) hit = spherecast(boom, kSlim * ball, reach, options);
   return hit ? hit->distance : reach;
 }
 
@@ -76,20 +88,39 @@ void ChaseCamera::onLateFrame() {
       }
     }
   }
-  pitch_ = glm::mix(pitch_, wanted.x, share(wanted.x > pitch_ ? 5 : 2));
-  swing_ += angleBetween(swing_, wanted.y) * share(std::abs(wanted.y) > std::abs(swing_) ? 5 : 2);
+  // Cut off from the vehicle, as when it has run into something that now stands between, the
+  // camera goes at once to the best view there is; else it slides there.
+  const Vec3 before = object().position();
+  const float apart = glm::distance(before, focus_);
+  const bool inSight = apart > 0.01f && clearance((before - focus_) / apart, apart, body) >= apart;
+  const auto turn = [&](float rate) { return inSight ? share(rate) : 1; };
+  pitch_ = glm::mix(pitch_, wanted.x, turn(wanted.x > pitch_ ? 5 : 2));
+  swing_ += angleBetween(swing_, wanted.y) * turn(std::abs(wanted.y) > std::abs(swing_) ? 5 : 2);
 
   const float reached = clearance({pitch_, swing_}, distance_ + ahead, body);
   const float shortBy = distance_ - std::clamp(reached - ahead, 0.f, distance_);
   shortfall_ = glm::mix(shortfall_, shortBy, share(shortBy > shortfall_ ? 8 : 1.5f));
   const Ray boom{focus_, fromEuler({pitch_, heading_ + swing_, 0}) * -kForward};
-  const float seat = std::clamp(distance_ - shortfall_, 0.f, reached);
+  const float eased = std::clamp(distance_ - shortfall_, 0.f, distance_);
+  const float seat = std::min(eased, reached);
+  const Vec3 eye =
+      cut || seat >= eased || !inSight ? boom.at(seat) : slide(boom.at(seat), share(10));
+
   // Come in close, it looks at the middle of the vehicle rather than past it, to keep it all in
   // view.
-  const float nearness = 1 - seat / std::max(distance_, 0.01f);
-  const Vec3 eye = boom.at(seat), look = focus_ - kUp * (size.y * 0.6f * nearness) - eye;
+  const float nearness = 1 - glm::distance(eye, focus_) / std::max(distance_, 0.01f);
+  const Vec3 look = focus_ - kUp * (size.y * 0.6f * std::max(nearness, 0.f)) - eye;
   const float down = glm::degrees(std::atan2(-look.y, glm::length(Vec2(look.x, look.z))));
-  object().setPosition(eye).setEuler({down - tilt_ * (1 - nearness), heading_ + swing_, 0});
+  object().setPosition(eye).setEuler({down - tilt_ * (1 - nearness), headingOf(look), 0});
+}
+
+Vec3 ChaseCamera::slide(Vec3 to, float share) const {
+  const Vec3 from = object().position(), step = (to - from) * share;
+  const float length = glm::length(step);
+  if (length < 1e-4f) return from;
+  const auto hit = spherecast({from, step / length}, ball(), length, {.sight = true});
+  if (hit && hit->distance < kBrushed) return to;  // Already against something: no way round.
+  return from + step * ((hit ? hit->distance : length) / length);
 }
 
 }  // namespace wf

@@ -21,6 +21,11 @@ class ChaseCamera : public Component {
   /// How far a ball round the near plane goes from the focus, at that pitch and swing to the side,
   /// before it meets anything but the followed vehicle; `reach` if nothing.
   float clearance(Vec2 angles, float reach, Ref<Object> vehicle) const;
+  float clearance(Vec3 direction, float reach, Ref<Object> vehicle) const;
+  float ball() const;  ///< The radius that holds the near plane.
+  /// Where the camera gets to on its way toward `to`, that share of the way, keeping out of
+  /// everything: so a post that cuts in between it and the vehicle makes it slide, not jump.
+  Vec3 slide(Vec3 to, float share) const;
 
   Ref<Object> followed_;
   Vec3 focus_;
