@@ -20,9 +20,10 @@ constexpr float kJump = 12;  ///< A subject that moves this far in a frame has b
 /// Shares of the distance: it starts to come in that far short of a wall, and rather than come
 /// closer than the least it rises, a step at a time, and looks down on the vehicle.
 constexpr float kLookAhead = 0.15f, kLeast = 0.85f;
-constexpr float kRiseStep = 8, kHighest = 88;
+constexpr float kRiseStep = 8, kHighest = 88, kLowest = 2;
 constexpr float kBrushed = 0.05f, kSlim = 0.3f;
-constexpr float kSwings[] = {0, 35, -35, 70, -70};  ///< Degrees to the side of straight behind.
+/// Degrees to the side of straight behind.
+constexpr float kSwings[] = {0, 35, -35, 70, -70, 105, -105, 140, -140, 180};
 
 }  // namespace
 
@@ -78,10 +79,13 @@ void ChaseCamera::onLateFrame() {
   const auto room = [&](Vec2 angles) { return clearance(angles, distance_ + ahead, body) - ahead; };
   Vec2 wanted{view.pitch, 0};
   if (float best = room(wanted); best < distance_ * kLeast) {
-    // Above first, and then off to either side, as past a post close behind.
+    // Above first, then off to either side, as past a post close behind, and at last round to
+    // the front, as when backed in under an awning: each time from higher to lower.
     for (const float swing : kSwings) {
-      for (float pitch = view.pitch; pitch <= kHighest && best < distance_ * kLeast;
-           pitch += kRiseStep) {
+      for (float pitch = view.pitch; pitch > kLowest && best < distance_ * kLeast;
+           pitch = pitch >= view.pitch && pitch + kRiseStep <= kHighest ? pitch + kRiseStep
+                   : pitch >= view.pitch                                ? view.pitch - kRiseStep
+                                                                        : pitch - kRiseStep) {
         if (const float more = room({pitch, swing}); more > best) {
           std::tie(wanted, best) = std::pair(Vec2(pitch, swing), more);
         }

@@ -12,15 +12,17 @@
 namespace wf {
 namespace {
 
-/// Held keys, one step of a manoeuvre.
+/// Held keys, one step of a manoeuvre; or, while `aiming`, the arrow keys that turn the way it
+/// goes, reversing on Down, toward the nearest wall, as a player would steer.
 struct Step {
   std::vector<Key> keys;
   float seconds;
+  bool aiming = false;
 };
 const std::vector<Step> kBackIntoAWall{
-    {{Key::kDown}, 8}, {{Key::kDown, Key::kLeft}, 3}, {{Key::kDown, Key::kRight}, 4}};
+    {{Key::kDown}, 14, true}, {{Key::kDown, Key::kLeft}, 3}, {{Key::kDown, Key::kRight}, 4}};
 const std::vector<Step> kWalkIntoAWall{
-    {{Key::kLeft}, 1.4f}, {{Key::kUp}, 9}, {{Key::kUp, Key::kLeft}, 3}, {{Key::kUp}, 3}};
+    {{Key::kUp}, 12, true}, {{Key::kUp, Key::kLeft}, 3}, {{Key::kUp}, 3}};
 
 struct Case {
   const char* set;
@@ -34,12 +36,31 @@ class ChaseCameraTest : public PlayTest, public testing::WithParamInterface<Case
   static std::pair<Ref<Object>, Vec3> subject(const Camera& camera) {
     const Ref<Object> driven = DriverSeat::drivenVehicle();
     const ChaseCamera* chase = camera.object().tryGet<ChaseCamera>();
-    if (chase->target && !(driven && chase->target->isWithin(*driven))) {
+    if (chase && chase->target && !(driven && chase->target->isWithin(*driven))) {
       Ref<Object> body = chase->target;  // A rider's seat, or the walker itself.
       while (!body->tryGet<RigidBody>()) body = body->parent();
       return {body, Vec3(0.6f, 1.8f, 1.8f) * chase->zoom};
     }
+    if (!driven) return {};
     return {driven, driven->get<Vehicle>().size};
+  }
+
+  /// Holds the arrow key that turns `mover`'s way toward the nearest thing that stops it.
+  static void aim(Object& mover, bool backwards) {
+    const Vec3 from = mover.position() + kUp * 0.6f;
+    std::optional<float> nearest, toward;
+    for (float heading = 0; heading < 360; heading += 10) {
+      const auto hit =
+          raycast({from, headingVector(heading)}, 80, {.bodies = false, .ignoring = mover});
+      if (hit && (!nearest || hit->distance < *nearest))
+        std::tie(nearest, toward) = std::pair(hit->distance, heading);
+    }
+    const float facing = headingOf(backwards ? -mover.forward() : mover.forward());
+    const float turn = toward ? angleBetween(facing, *toward) : 0;
+    // Reversing, the wheel turns the tail the other way.
+    const bool right = (turn > 0) != backwards;
+    input().post(KeyEvent{Key::kRight, std::abs(turn) > 8 && right});
+    input().post(KeyEvent{Key::kLeft, std::abs(turn) > 8 && !right});
   }
 
   /// Why the view is wrong now, or nothing.
@@ -51,6 +72,7 @@ class ChaseCameraTest : public PlayTest, public testing::WithParamInterface<Case
       return fmt::format("the camera is in {}", inside->collider->object().name());
     }
     const auto [vehicle, size] = subject(camera);
+    if (!vehicle) return {};  // Wrecked.
     const Vec2 screen = display().size;
     for (const Vec3& corner : {Vec3(-1, 0, -1), Vec3(1, 0, -1), Vec3(-1, 0, 1), Vec3(1, 0, 1),
                                Vec3(-1, 2, -1), Vec3(1, 2, -1), Vec3(-1, 2, 1), Vec3(1, 2, 1)}) {
@@ -75,12 +97,15 @@ TEST_P(ChaseCameraTest, KeepsOutOfEveryColliderAndTheVehicleWholeInViewAgainstAW
   for (const Step& step : test.manoeuvre) {
     for (const Key key : step.keys) input().post(KeyEvent{key, true});
     for (float seconds = 0; seconds < step.seconds; seconds += 1 / 30.f) {
+      const Ref<Object> mover = subject(*Camera::main()).first;
+      if (step.aiming && mover) aim(*mover, step.keys.front() == Key::kDown);
       driver->frame();
       if (std::string seen = fault(); !seen.empty() && faults.size() < 5) {
         faults.push_back(fmt::format("{:.1f} s: {}", gameTime().now, seen));
       }
     }
     for (const Key key : step.keys) input().post(KeyEvent{key, false});
+    for (const Key key : {Key::kLeft, Key::kRight}) input().post(KeyEvent{key, false});
   }
   EXPECT_THAT(faults, testing::IsEmpty());
 }
