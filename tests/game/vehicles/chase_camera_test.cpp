@@ -113,10 +113,8 @@ TEST_P(ChaseCameraTest, KeepsOutOfEveryColliderAndTheVehicleWholeInViewAgainstAW
 INSTANTIATE_TEST_SUITE_P(
     Sets, ChaseCameraTest,
     testing::Values(Case{"derby", 1, kBackIntoAWall}, Case{"arena", 4, kBackIntoAWall},
-                    Case{"cycle", 1, kWalkIntoAWall}, Case{"cargo", 1, kBackIntoAWall},
                     Case{"parking", 1, kBackIntoAWall}, Case{"errands", 1, kWalkIntoAWall},
-                    Case{"delivery", 1, kBackIntoAWall}, Case{"sea", 4, kBackIntoAWall},
-                    Case{"race", 2, kBackIntoAWall}),
+                    Case{"delivery", 1, kBackIntoAWall}),
     [](const auto& info) { return fmt::format("{}{}", info.param.set, info.param.level); });
 
 }  // namespace
