@@ -22,8 +22,11 @@ constexpr float kJump = 12;  ///< A subject that moves this far in a frame has b
 constexpr float kLookAhead = 0.15f, kLeast = 0.85f;
 constexpr float kRiseStep = 8, kHighest = 88, kLowest = 2;
 constexpr float kBrushed = 0.05f, kSlim = 0.3f;
-/// Degrees to the side of straight behind.
+/// Degrees to the side of straight behind; a degree of swing counts as that many of rise.
 constexpr float kSwings[] = {0, 35, -35, 70, -70, 105, -105, 140, -140, 180};
+constexpr float kSwingCost = 1.5f;
+/// Rates at which the boom turns to a new view, and away from something in the way.
+constexpr float kSettling = 2, kDodging = 5;
 
 }  // namespace
 
@@ -77,29 +80,17 @@ void ChaseCamera::onLateFrame() {
   // before it reaches a wall, and never has to jump to keep out of it.
   const float ahead = distance_ * kLookAhead;
   const auto room = [&](Vec2 angles) { return clearance(angles, distance_ + ahead, body) - ahead; };
-  Vec2 wanted{view.pitch, 0};
-  if (float best = room(wanted); best < distance_ * kLeast) {
-    // Above first, then off to either side, as past a post close behind, and at last round to
-    // the front, as when backed in under an awning: each time from higher to lower.
-    for (const float swing : kSwings) {
-      for (float pitch = view.pitch; pitch > kLowest && best < distance_ * kLeast;
-           pitch = pitch >= view.pitch && pitch + kRiseStep <= kHighest ? pitch + kRiseStep
-                   : pitch >= view.pitch                                ? view.pitch - kRiseStep
-                                                                        : pitch - kRiseStep) {
-        if (const float more = room({pitch, swing}); more > best) {
-          std::tie(wanted, best) = std::pair(Vec2(pitch, swing), more);
-        }
-      }
-    }
-  }
+  const Vec2 wanted = wantedAngles({view.pitch, 0}, distance_ * kLeast, room);
   // Cut off from the vehicle, as when it has run into something that now stands between, the
   // camera goes at once to the best view there is; else it slides there.
   const Vec3 before = object().position();
   const float apart = glm::distance(before, focus_);
-  const bool inSight = apart > 0.01f && clearance((before - focus_) / apart, apart, body) >= apart;
-  const auto turn = [&](float rate) { return inSight ? share(rate) : 1; };
-  pitch_ = glm::mix(pitch_, wanted.x, turn(wanted.x > pitch_ ? 5 : 2));
-  swing_ += angleBetween(swing_, wanted.y) * turn(std::abs(wanted.y) > std::abs(swing_) ? 5 : 2);
+  const bool inSight =
+      apart > 0.01f && clearance((before - focus_) / apart, apart, body) >= apart - ball();
+  const bool dodging = wanted != Vec2(view.pitch, 0);
+  const float turn = inSight ? share(dodging ? kDodging : kSettling) : 1;
+  pitch_ = glm::mix(pitch_, wanted.x, turn);
+  swing_ += angleBetween(swing_, wanted.y) * turn;
 
   const float reached = clearance({pitch_, swing_}, distance_ + ahead, body);
   const float shortBy = distance_ - std::clamp(reached - ahead, 0.f, distance_);
@@ -116,6 +107,33 @@ void ChaseCamera::onLateFrame() {
   const Vec3 look = focus_ - kUp * (size.y * 0.6f * std::max(nearness, 0.f)) - eye;
   const float down = glm::degrees(std::atan2(-look.y, glm::length(Vec2(look.x, look.z))));
   object().setPosition(eye).setEuler({down - tilt_ * (1 - nearness), headingOf(look), 0});
+}
+
+Vec2 ChaseCamera::wantedAngles(Vec2 view, float least, const Room& room) const {
+  if (room(view) >= least) return view;
+  // Above, then off to either side, as past a post close behind, and round to the front, as
+  // when backed in under an awning: of the angles with room enough, those nearest to where the
+  // camera is and to the view, lest it swing about; else those with the most room.
+  const Vec2 now{pitch_, swing_};
+  const auto away = [](Vec2 from, Vec2 to) {
+    return std::abs(to.x - from.x) + kSwingCost * std::abs(angleBetween(from.y, to.y));
+  };
+  Vec2 best = view;
+  float bestRoom = room(view), bestCost = 0;
+  bool roomy = false;
+  const auto weigh = [&](Vec2 angles) {
+    const float space = room(angles), cost = away(now, angles) + away(view, angles) / 2;
+    if (space >= least ? !roomy || cost < bestCost : !roomy && space > bestRoom) {
+      std::tie(best, bestRoom, bestCost, roomy) = std::tuple(angles, space, cost, space >= least);
+    }
+  };
+  weigh(now);
+  for (const float swing : kSwings) {
+    for (float pitch = std::fmod(view.x, kRiseStep); pitch <= kHighest; pitch += kRiseStep) {
+      if (pitch > kLowest) weigh({pitch, swing});
+    }
+  }
+  return best;
 }
 
 Vec3 ChaseCamera::slide(Vec3 to, float share) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/object.h"
 
 namespace wf {
@@ -23,6 +25,10 @@ class ChaseCamera : public Component {
   float clearance(Vec2 angles, float reach, Ref<Object> vehicle) const;
   float clearance(Vec3 direction, float reach, Ref<Object> vehicle) const;
   float ball() const;  ///< The radius that holds the near plane.
+  /// The room that the boom leaves the camera at that pitch and swing.
+  using Room = std::function<float(Vec2 angles)>;
+  /// The angles of the view if they leave room enough, else others nearby that do.
+  Vec2 wantedAngles(Vec2 view, float least, const Room& room) const;
   /// Where the camera gets to on its way toward `to`, that share of the way, keeping out of
   /// everything: so a post that cuts in between it and the vehicle makes it slide, not jump.
   Vec3 slide(Vec3 to, float share) const;
