@@ -118,22 +118,22 @@ Vec2 ChaseCamera::wantedAngles(Vec2 view, float least, const Room& room) const {
   const auto away = [](Vec2 from, Vec2 to) {
     return std::abs(to.x - from.x) + kSwingCost * std::abs(angleBetween(from.y, to.y));
   };
-  Vec2 best = view;
-  float bestRoom = room(view), bestCost = 0;
-  bool roomy = false;
-  const auto weigh = [&](Vec2 angles) {
-    const float space = room(angles), cost = away(now, angles) + away(view, angles) / 2;
-    if (space >= least ? !roomy || cost < bestCost : !roomy && space > bestRoom) {
-      std::tie(best, bestRoom, bestCost, roomy) = std::tuple(angles, space, cost, space >= least);
-    }
-  };
-  weigh(now);
+  std::vector<std::pair<float, Vec2>> choices{{away(view, now) / 2, now}};
   for (const float swing : kSwings) {
     for (float pitch = std::fmod(view.x, kRiseStep); pitch <= kHighest; pitch += kRiseStep) {
-      if (pitch > kLowest) weigh({pitch, swing});
+      const Vec2 angles{pitch, swing};
+      if (pitch > kLowest) choices.emplace_back(away(now, angles) + away(view, angles) / 2, angles);
     }
   }
-  return best;
+  // Nearest first, so that the first with room enough is the one, and is mostly found at once.
+  std::ranges::sort(choices, {}, &std::pair<float, Vec2>::first);
+  Vec2 roomiest = view;
+  for (float most = room(view); const auto& [cost, angles] : choices) {
+    const float space = room(angles);
+    if (space >= least) return angles;
+    if (space > most) std::tie(roomiest, most) = std::pair(angles, space);
+  }
+  return roomiest;
 }
 
 Vec3 ChaseCamera::slide(Vec3 to, float share) const {
