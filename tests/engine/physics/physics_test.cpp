@@ -250,7 +250,7 @@ TEST_F(PhysicsTest, WhatOnlyBlocksSightStopsNoBodyAndOnlyTheCastsThatLookForAVie
   Object& falling = box("falling", {0, 3, 0});
   falling.add<RigidBody>();
   auto& fell = falling.add<Witness>();
-  screen("pane", {10, 2, 5}, {2, 2, 0.2f});
+  Object& pane = screen("pane", {10, 2, 5}, {2, 2, 0.2f});
   box("wall", {10, 2, 9});
   Object& shot = arrow({10, 2, 0});
   auto& flew = shot.add<Witness>();
@@ -264,6 +264,9 @@ TEST_F(PhysicsTest, WhatOnlyBlocksSightStopsNoBodyAndOnlyTheCastsThatLookForAVie
   EXPECT_NEAR(raycast(ray, 50, {.sight = true, .ignoring = shot})->distance, 4.9f, 1e-3);
   EXPECT_NEAR(spherecast(ray, 0.5f, 50, {.ignoring = shot})->distance, 8, 0.02f);
   EXPECT_NEAR(spherecast(ray, 0.5f, 50, {.sight = true, .ignoring = shot})->distance, 4.4f, 0.02f);
+  EXPECT_NEAR(
+      spherecast(ray, 0.5f, 50, {.sight = true, .ignoring = shot, .ignoringToo = {pane}})->distance,
+      8, 0.02f);
 }
 
 TEST_F(PhysicsTest, AFingerStaysWithWhatItWentDownOnAndTouchAreasComeFirst) {

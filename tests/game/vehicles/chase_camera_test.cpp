@@ -21,6 +21,9 @@ struct Step {
 };
 const std::vector<Step> kBackIntoAWall{
     {{Key::kDown}, 14, true}, {{Key::kDown, Key::kLeft}, 3}, {{Key::kDown, Key::kRight}, 4}};
+/// Straight back over open water to the boom that closes the sea, and along it.
+const std::vector<Step> kBackOverTheSea{
+    {{Key::kDown}, 48}, {{Key::kDown, Key::kLeft}, 3}, {{Key::kDown, Key::kRight}, 4}};
 const std::vector<Step> kWalkIntoAWall{
     {{Key::kUp}, 12, true}, {{Key::kUp, Key::kLeft}, 3}, {{Key::kUp}, 3}};
 
@@ -114,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
     Sets, ChaseCameraTest,
     testing::Values(Case{"derby", 1, kBackIntoAWall}, Case{"arena", 4, kBackIntoAWall},
                     Case{"parking", 1, kBackIntoAWall}, Case{"errands", 1, kWalkIntoAWall},
-                    Case{"delivery", 1, kBackIntoAWall}),
+                    Case{"delivery", 1, kBackIntoAWall}, Case{"sea", 4, kBackOverTheSea}),
     [](const auto& info) { return fmt::format("{}{}", info.param.set, info.param.level); });
 
 }  // namespace
