@@ -6,7 +6,6 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "game/vehicles/vehicle.h"
-#include "support/engine_test.h"
 #include "support/play_test.h"
 
 namespace wf {
