@@ -69,6 +69,8 @@ void Scenery::addCollider(const Mesh& model, Vec3 position, float heading, float
     object.add<BoxCollider>(bounds.size(), bounds.centre());
   } else if (solid == Solid::kTrunk) {
     object.add<BoxCollider>(Vec3(0.5f, bounds.high.y, 0.5f), kUp * (bounds.high.y / 2));
+    // What spreads above the post stops nobody, but a camera keeps out of it.
+    object.addChild("Crown").add<BoxCollider>(bounds.size(), bounds.centre()).sightOnly = true;
   } else {
     std::vector<Vec3> corners;
     for (const Vertex& vertex : model.vertices) corners.push_back(vertex.position);

@@ -11,7 +11,7 @@ namespace wf::art {
 enum class Solid {
   kNo,
   kBox,    ///< Its bounds.
-  kTrunk,  ///< A post as high as the model, at its origin.
+  kTrunk,  ///< A post as high as the model, at its origin; cameras keep out of all its bounds.
   kMesh,   ///< Its very triangles.
 };
 

@@ -40,16 +40,22 @@ void addWindows(MeshBuilder& b, float width, float z, int firstFloor, int floors
   }
 }
 
+constexpr float kAwningFoot = 2.45f, kAwningTop = 3.1f, kAwningReach = 1.2f;
+int awningStripes(float width) { return static_cast<int>(width - 1); }
+
 void addShop(MeshBuilder& b, float width, float z, const Facade& facade) {
   plaque(b, {0, 1.4f, z + 0.04f}, {width - 1, 2.8f}, facade.trim);
   plaque(b, {0, 1.1f, z + 0.08f}, {1.3f, 2.2f}, shade(facade.awning, 0.6f));
   b.mirrored([&] {
     plaque(b, {width / 4 + 0.1f, 1.45f, z + 0.08f}, {width / 2 - 2, 1.6f}, kPane);
   });
-  const int stripes = static_cast<int>(width - 1);
+  const int stripes = awningStripes(width);
   for (int i = 0; i < stripes; ++i) {
     const float left = i - stripes / 2.f, right = left + 1;
-    b.sheet({{left, 3.1f, z}, {right, 3.1f, z}, {right, 2.45f, z + 1.2f}, {left, 2.45f, z + 1.2f}},
+    b.sheet({{left, kAwningTop, z},
+             {right, kAwningTop, z},
+             {right, kAwningFoot, z + kAwningReach},
+             {left, kAwningFoot, z + kAwningReach}},
             i % 2 ? kRoadPaint : facade.awning);
   }
 }
@@ -130,6 +136,11 @@ MeshPtr lampPost() {
     return b.build();
   }();
   return kMesh;
+}
+
+Bounds shopAwning(Vec2 footprint) {
+  const float half = awningStripes(footprint.x) / 2.f, front = footprint.y / 2;
+  return {{-half, kAwningFoot, front}, {half, kAwningTop, front + kAwningReach}};
 }
 
 MeshPtr townBuilding(Vec2 footprint, int floors, int style) {

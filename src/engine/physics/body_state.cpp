@@ -73,7 +73,7 @@ void BodyState::rebuild() {
   shapes.clear();
   solid.parts.clear();
   for (Ref<Collider> part : body.object().findBelow<Collider>()) {
-    if (!part->live() || part->trigger) continue;
+    if (!part->live() || part->trigger || part->sightOnly) continue;
     if (ColliderState::of(*part).body == Ref<RigidBody>(body)) solid.parts.push_back(part);
   }
 

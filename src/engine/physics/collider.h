@@ -21,6 +21,9 @@ class Collider : public Listed<Collider> {
 
   Vec3 centre;
   bool trigger = false;  ///< Reports what is inside it and stops nothing.
+  /// Touches nothing and belongs to no body: only the casts that look for a view meet it. It keeps
+  /// a camera out of what looks solid, but lets vehicles pass, as under an awning.
+  bool sightOnly = false;
   float friction = 0.7f;
   float bounciness = 0;  ///< Like friction, it is multiplied by the other collider's.
 

@@ -74,8 +74,10 @@ void ColliderState::follow() {
   const bool moved = std::exchange(poseVersion_, version) != version || centre_ != collider.centre;
   const unsigned changes = simulation().bodyChanges;
   const bool regrouped = std::exchange(bodyChanges_, changes) != changes;
-  const Form form{collider.dimensions(object.scale()), collider.trigger,
-                  moved || regrouped ? bodyAbove(object) : body};
+  const Form form{collider.dimensions(object.scale()), collider.trigger, collider.sightOnly,
+                  collider.sightOnly   ? nullptr
+                  : moved || regrouped ? bodyAbove(object)
+                                       : body};
   const bool reshaped = !shape || form != form_;
   if (!moved && !reshaped) return;
 
@@ -113,7 +115,7 @@ void ColliderState::reshape() {
   solid.setCollisionShape(shape.get());
   solid.setFriction(collider.friction);
   solid.setRestitution(collider.bounciness);
-  if (!body && !form_.trigger) solid.join(Solid::kFixed);
+  if (!body && !form_.trigger && !form_.sightOnly) solid.join(Solid::kFixed);
 }
 
 }  // namespace wf

@@ -1,5 +1,7 @@
 #include "engine/physics/physics.h"
 
+#include <algorithm>
+
 #include "engine/physics/simulation.h"
 
 namespace wf {
@@ -43,13 +45,20 @@ std::optional<RayHit> sweepAgainst(const Ray& ray, float radius, float reach,
                 static_cast<float>(result.m_closestHitFraction * reach), target.collider};
 }
 
+bool ignores(const RayOptions& options, const Object& object) {
+  if (options.ignoring && object.isWithin(*options.ignoring)) return true;
+  return std::ranges::any_of(
+      options.ignoringToo, [&](const Ref<Object>& also) { return also && object.isWithin(*also); });
+}
+
 /// The nearest of the colliders that the options allow, as `cast` finds each.
 template <class Cast>
 std::optional<RayHit> nearestHit(float reach, const RayOptions& options, Cast cast) {
   std::optional<RayHit> nearest;
   for (Collider* collider : Collider::all()) {
     if (collider->trigger && !options.triggers) continue;
-    if (options.ignoring && collider->object().isWithin(*options.ignoring)) continue;
+    if (collider->sightOnly && !options.sight) continue;
+    if (ignores(options, collider->object())) continue;
     ColliderState& state = ColliderState::of(*collider);
     state.follow();
     if (state.body && !options.bodies) continue;

@@ -18,9 +18,11 @@ struct RayHit {
 };
 
 struct RayOptions {
-  bool triggers = false;  ///< Whether triggers stop the ray too.
-  bool bodies = true;     ///< False leaves only the colliders that belong to no body.
-  Ref<Object> ignoring;   ///< The ray passes through this object and all below it.
+  bool triggers = false;     ///< Whether triggers stop the ray too.
+  bool bodies = true;        ///< False leaves only the colliders that belong to no body.
+  bool sight = false;        ///< Looking for a view: what only blocks sight stops it too.
+  Ref<Object> ignoring;      ///< The ray passes through this object and all below it.
+  Refs<Object> ignoringToo;  ///< And through these, each with all below it.
 };
 
 /// The nearest collider along a ray, as the scene stands now. One that holds the origin is missed.

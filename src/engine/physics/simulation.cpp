@@ -148,7 +148,8 @@ void Simulation::wakeNear(const btBroadphaseProxy& proxy) {
 }
 
 bool Simulation::mayTouch(const ColliderState& one, const ColliderState& other) const {
-  return one.body != other.body && !ignores(one.collider.object(), other.collider.object());
+  return one.body != other.body && !one.collider.sightOnly && !other.collider.sightOnly &&
+         !ignores(one.collider.object(), other.collider.object());
 }
 
 void Simulation::noteCollisions() {

@@ -74,6 +74,7 @@ struct ColliderState {
   struct Form {
     Vec3 dimensions;
     bool trigger = false;
+    bool sightOnly = false;
     Ref<RigidBody> body;
 
     bool operator==(const Form&) const = default;

@@ -2,6 +2,7 @@
 
 #include "engine/motion/car_controller.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "game/vehicles/vehicle.h"
 
 namespace wf {
@@ -15,14 +16,43 @@ struct View {
 constexpr View kBehind{19, 1, 3.5f}, kBacking{48, 1.55f, -7}, kOverhead{65, 2, 0};
 
 constexpr Vec3 kPersonSize{0.6f, 1.8f, 0.6f};
-constexpr float kWallGap = 0.4f;
 constexpr float kJump = 12;  ///< A subject that moves this far in a frame has been put elsewhere.
+/// Shares of the distance: it starts to come in that far short of a wall, and rather than come
+/// closer than the least it rises, a step at a time, and looks down on the vehicle.
+constexpr float kLookAhead = 0.15f, kLeast = 0.85f;
+constexpr float kRiseStep = 8, kHighest = 88, kLowest = 2;
+constexpr float kBrushed = 0.05f, kSlim = 0.3f;
+/// Degrees to the side of straight behind; a degree of swing counts as that many of rise.
+constexpr float kSwings[] = {0, 35, -35, 70, -70, 105, -105, 140, -140, 180};
+constexpr float kSwingCost = 1.5f;
+/// Rates at which the boom turns to a new view, and away from something in the way.
+constexpr float kSettling = 2, kDodging = 5;
 
 }  // namespace
 
 Handlers ChaseCamera::handlers() const {
   static const Handler kTable[] = {{"nextView", &ChaseCamera::nextView}};
   return kTable;
+}
+
+float ChaseCamera::ball() const {
+  const Camera& lens = object().get<Camera>();
+  return lens.nearPlane * glm::length(Vec3(lens.halfExtent(), 1)) * 1.15f;
+}
+
+float ChaseCamera::clearance(Vec2 angles, float reach, Ref<Object> vehicle) const {
+  return clearance(fromEuler({angles.x, heading_ + angles.y, 0}) * -kForward, reach, vehicle);
+}
+
+float ChaseCamera::clearance(Vec3 direction, float reach, Ref<Object> vehicle) const {
+  const float ball = this->ball();
+  const Ray boom{focus_, direction};
+  const RayOptions options{.sight = true, .ignoring = vehicle, .ignoringToo = towed};
+  auto hit = spherecast(boom, ball, reach, options);
+  // Where something brushes past the focus itself, a slimmer ball keeps the camera behind rather
+  // than put it in the driver's seat; the near plane may graze it for that moment.
+  if (hit && hit->distance < kBrushed) hit = spherecast(boom, kSlim * ball, reach, options);
+  return hit ? hit->distance : reach;
 }
 
 void ChaseCamera::onLateFrame() {
@@ -32,6 +62,9 @@ void ChaseCamera::onLateFrame() {
   const Vec3 size = vehicle ? vehicle->size : kPersonSize;
   const float speed = vehicle ? subject->get<CarController>().speed() : 0;
   const View& view = overhead_ ? kOverhead : speed < -0.3f ? kBacking : kBehind;
+  Ref<Object> body = subject;  // The camera passes through the whole of what it follows.
+  while (!body->tryGet<RigidBody>() && body->parent()) body = body->parent();
+  if (!body->tryGet<RigidBody>()) body = subject;
 
   const Vec3 focus = subject->position() + kUp * size.y;
   const bool cut =
@@ -39,17 +72,77 @@ void ChaseCamera::onLateFrame() {
   const auto share = [&](float rate) { return cut ? 1 : smoothing(rate, gameTime().delta); };
   focus_ = {focus.x, glm::mix(focus_.y, focus.y, share(10)), focus.z};
   heading_ += angleBetween(heading_, headingOf(subject->forward())) * share(4);
-  pitch_ = glm::mix(pitch_, view.pitch, share(2));
   tilt_ = glm::mix(tilt_, view.tilt, share(2));
   const float usual = 3.4f + size.z * 0.75f + size.y * 1.1f + std::max(speed, 0.f) * 0.04f;
   distance_ = glm::mix(distance_, usual * view.distance * zoom, share(2.5f));
 
-  // It comes in at once before a wall, and backs away again at leisure.
-  const Ray boom{focus_, fromEuler({pitch_, heading_, 0}) * -kForward};
-  if (const auto wall = raycast(boom, distance_ + kWallGap, {.bodies = false})) {
-    distance_ = std::max(wall->distance - kWallGap, 0.1f);
+  // The room behind is measured a little past the seat, so that the camera starts to come in
+  // before it reaches a wall, and never has to jump to keep out of it.
+  const float ahead = distance_ * kLookAhead;
+  const auto room = [&](Vec2 angles) { return clearance(angles, distance_ + ahead, body) - ahead; };
+  const Vec2 wanted = wantedAngles({view.pitch, 0}, distance_ * kLeast, room);
+  // Cut off from the vehicle, as when it has run into something that now stands between, the
+  // camera goes at once to the best view there is; else it slides there.
+  const Vec3 before = object().position();
+  const float apart = glm::distance(before, focus_);
+  const bool inSight =
+      apart > 0.01f && clearance((before - focus_) / apart, apart, body) >= apart - ball();
+  const bool dodging = wanted != Vec2(view.pitch, 0);
+  const float turn = inSight ? share(dodging ? kDodging : kSettling) : 1;
+  pitch_ = glm::mix(pitch_, wanted.x, turn);
+  swing_ += angleBetween(swing_, wanted.y) * turn;
+
+  const float reached = clearance({pitch_, swing_}, distance_ + ahead, body);
+  const float shortBy = distance_ - std::clamp(reached - ahead, 0.f, distance_);
+  shortfall_ = glm::mix(shortfall_, shortBy, share(shortBy > shortfall_ ? 8 : 1.5f));
+  const Ray boom{focus_, fromEuler({pitch_, heading_ + swing_, 0}) * -kForward};
+  const float eased = std::clamp(distance_ - shortfall_, 0.f, distance_);
+  const float seat = std::min(eased, reached);
+  const Vec3 eye =
+      cut || seat >= eased || !inSight ? boom.at(seat) : slide(boom.at(seat), share(10));
+
+  // Come in close, it looks at the middle of the vehicle rather than past it, to keep it all in
+  // view.
+  const float nearness = 1 - glm::distance(eye, focus_) / std::max(distance_, 0.01f);
+  const Vec3 look = focus_ - kUp * (size.y * 0.6f * std::max(nearness, 0.f)) - eye;
+  const float down = glm::degrees(std::atan2(-look.y, glm::length(Vec2(look.x, look.z))));
+  object().setPosition(eye).setEuler({down - tilt_ * (1 - nearness), headingOf(look), 0});
+}
+
+Vec2 ChaseCamera::wantedAngles(Vec2 view, float least, const Room& room) const {
+  if (room(view) >= least) return view;
+  // Above, then off to either side, as past a post close behind, and round to the front, as
+  // when backed in under an awning: of the angles with room enough, those nearest to where the
+  // camera is and to the view, lest it swing about; else those with the most room.
+  const Vec2 now{pitch_, swing_};
+  const auto away = [](Vec2 from, Vec2 to) {
+    return std::abs(to.x - from.x) + kSwingCost * std::abs(angleBetween(from.y, to.y));
+  };
+  std::vector<std::pair<float, Vec2>> choices{{away(view, now) / 2, now}};
+  for (const float swing : kSwings) {
+    for (float pitch = std::fmod(view.x, kRiseStep); pitch <= kHighest; pitch += kRiseStep) {
+      const Vec2 angles{pitch, swing};
+      if (pitch > kLowest) choices.emplace_back(away(now, angles) + away(view, angles) / 2, angles);
+    }
   }
-  object().setPosition(boom.at(distance_)).setEuler({pitch_ - tilt_, heading_, 0});
+  // Nearest first, so that the first with room enough is the one, and is mostly found at once.
+  std::ranges::sort(choices, {}, &std::pair<float, Vec2>::first);
+  Vec2 roomiest = view;
+  for (float most = room(view); const auto& [cost, angles] : choices) {
+    const float space = room(angles);
+    if (space >= least) return angles;
+    if (space > most) std::tie(roomiest, most) = std::pair(angles, space);
+  }
+  return roomiest;
+}
+
+Vec3 ChaseCamera::slide(Vec3 to, float share) const {
+  const Vec3 from = object().position(), step = (to - from) * share;
+  const float length = glm::length(step);
+  if (length < 1e-4f) return from;
+  const auto hit = spherecast({from, step / length}, ball(), length, {.sight = true});
+  if (hit && hit->distance < kBrushed) return to;  // Already against something: no way round.
+  return from + step * ((hit ? hit->distance : length) / length);
 }
 
 }  // namespace wf

@@ -239,6 +239,36 @@ TEST_F(PhysicsTest, ABallSweptAlongARayStopsWhereItFirstTouches) {
               0.02f);
 }
 
+TEST_F(PhysicsTest, WhatOnlyBlocksSightStopsNoBodyAndOnlyTheCastsThatLookForAView) {
+  ground();
+  const auto screen = [](std::string_view name, Vec3 position, Vec3 size) -> Object& {
+    Object& object = box(name, position, size);
+    object.get<Collider>().sightOnly = true;
+    return object;
+  };
+  screen("slab", {0, 1.5f, 0}, {4, 0.2f, 4});
+  Object& falling = box("falling", {0, 3, 0});
+  falling.add<RigidBody>();
+  auto& fell = falling.add<Witness>();
+  Object& pane = screen("pane", {10, 2, 5}, {2, 2, 0.2f});
+  box("wall", {10, 2, 9});
+  Object& shot = arrow({10, 2, 0});
+  auto& flew = shot.add<Witness>();
+  runSeconds(1.5f);
+  EXPECT_NEAR(falling.position().y, 0.5f, 0.05f);
+  EXPECT_THAT(fell.events, ElementsAre("hit ground of ground", "on ground"));
+  EXPECT_THAT(flew.events, ElementsAre("hit wall of wall"));
+
+  const Ray ray{{10, 2, 0}, kForward};
+  EXPECT_NEAR(raycast(ray, 50, {.ignoring = shot})->distance, 8.5f, 1e-3);
+  EXPECT_NEAR(raycast(ray, 50, {.sight = true, .ignoring = shot})->distance, 4.9f, 1e-3);
+  EXPECT_NEAR(spherecast(ray, 0.5f, 50, {.ignoring = shot})->distance, 8, 0.02f);
+  EXPECT_NEAR(spherecast(ray, 0.5f, 50, {.sight = true, .ignoring = shot})->distance, 4.4f, 0.02f);
+  EXPECT_NEAR(
+      spherecast(ray, 0.5f, 50, {.sight = true, .ignoring = shot, .ignoringToo = {pane}})->distance,
+      8, 0.02f);
+}
+
 TEST_F(PhysicsTest, AFingerStaysWithWhatItWentDownOnAndTouchAreasComeFirst) {
   auto& view = makeObject("view").add<Camera>();
   auto& flatView = makeObject("flat view").add<Camera>();

@@ -44,6 +44,7 @@ class Builder {
       : kit_(kit), rig_(rig), row_(row), from_(row.start), heading_(row.heading) {}
 
   void build() {
+    rig_.camera.towed = {cart_};
     addTank();
     if (row_.calls.empty()) return addCouplingByButton();
     Object& badge = addStopCounter();
