@@ -73,7 +73,7 @@ float Bow::reachBehind(Vec3 beside, float wanted) const {
     back = std::min(back, (start.y - floor) / ahead.y);
   }
   const std::optional<RayHit> hit =
-      spherecast({start, -ahead}, seatRadius, back, {.ignoring = object()});
+      spherecast({start, -ahead}, seatRadius, back, {.sight = true, .ignoring = object()});
   return std::max(hit ? hit->distance : back, 0.f);
 }
 
