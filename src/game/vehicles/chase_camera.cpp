@@ -27,6 +27,11 @@ constexpr float kSwings[] = {0, 35, -35, 70, -70, 105, -105, 140, -140, 180};
 constexpr float kSwingCost = 1.5f;
 /// Rates at which the boom turns to a new view, and away from something in the way.
 constexpr float kSettling = 2, kDodging = 5;
+/// Metres a frame (of 1/30 s) by which the camera swings round the vehicle at most: at the usual
+/// boom of seven metres, some four degrees a frame, a brisk pan that the eye still follows.
+constexpr float kGlide = 0.5f;
+/// A share of the distance: on a glide that would bring the camera closer, it strides further.
+constexpr float kCramped = 0.25f;
 
 }  // namespace
 
@@ -71,6 +76,9 @@ void ChaseCamera::onLateFrame() {
       std::exchange(followed_, subject) != subject || glm::distance(focus, focus_) > kJump;
   const auto share = [&](float rate) { return cut ? 1 : smoothing(rate, gameTime().delta); };
   focus_ = {focus.x, glm::mix(focus_.y, focus.y, share(10)), focus.z};
+  const Vec3 before = object().position();
+  const float apart = glm::distance(before, focus_);
+  const Vec3 angles{pitch_, heading_, swing_};
   heading_ += angleBetween(heading_, headingOf(subject->forward())) * share(4);
   tilt_ = glm::mix(tilt_, view.tilt, share(2));
   const float usual = 3.4f + size.z * 0.75f + size.y * 1.1f + std::max(speed, 0.f) * 0.04f;
@@ -83,14 +91,14 @@ void ChaseCamera::onLateFrame() {
   const Vec2 wanted = wantedAngles({view.pitch, 0}, distance_ * kLeast, room);
   // Cut off from the vehicle, as when it has run into something that now stands between, the
   // camera goes at once to the best view there is; else it slides there.
-  const Vec3 before = object().position();
-  const float apart = glm::distance(before, focus_);
   const bool inSight =
       apart > 0.01f && clearance((before - focus_) / apart, apart, body) >= apart - ball();
   const bool dodging = wanted != Vec2(view.pitch, 0);
-  const float turn = inSight ? share(dodging ? kDodging : kSettling) : 1;
+  // Away from something in the way it turns as fast as the glide allows; back, it settles.
+  const float turn = inSight && !dodging ? share(kSettling) : 1;
   pitch_ = glm::mix(pitch_, wanted.x, turn);
   swing_ += angleBetween(swing_, wanted.y) * turn;
+  if (!cut) glide(angles, apart, [&] { return room({pitch_, swing_}) >= distance_ * kCramped; });
 
   const float reached = clearance({pitch_, swing_}, distance_ + ahead, body);
   const float shortBy = distance_ - std::clamp(reached - ahead, 0.f, distance_);
@@ -98,6 +106,8 @@ void ChaseCamera::onLateFrame() {
   const Ray boom{focus_, fromEuler({pitch_, heading_ + swing_, 0}) * -kForward};
   const float eased = std::clamp(distance_ - shortfall_, 0.f, distance_);
   const float seat = std::min(eased, reached);
+  // It went in at once, so it goes out again from there, as smoothly.
+  shortfall_ = distance_ - seat;
   const Vec3 eye =
       cut || seat >= eased || !inSight ? boom.at(seat) : slide(boom.at(seat), share(10));
 
@@ -107,6 +117,29 @@ void ChaseCamera::onLateFrame() {
   const Vec3 look = focus_ - kUp * (size.y * 0.6f * std::max(nearness, 0.f)) - eye;
   const float down = glm::degrees(std::atan2(-look.y, glm::length(Vec2(look.x, look.z))));
   object().setPosition(eye).setEuler({down - tilt_ * (1 - nearness), headingOf(look), 0});
+}
+
+void ChaseCamera::glide(Vec3 from, float arm, const std::function<bool()>& roomy) {
+  // However it turns, to follow the vehicle or to find room, the camera swings round the focus at
+  // no more than the glide a frame; coming in along the boom is left free, as it is no cut.
+  const auto direction = [](float pitch, float heading) {
+    return fromEuler({pitch, heading, 0}) * -kForward;
+  };
+  const float swept = glm::degrees(std::acos(
+      std::clamp(glm::dot(direction(from.x, from.y + from.z), direction(pitch_, heading_ + swing_)),
+                 -1.f, 1.f)));
+  const float most = glm::degrees(kGlide * gameTime().delta * 30 / std::max(arm, 1.f));
+  if (swept <= most) return;
+  // Where the glide would leave the camera cramped against something, it takes the shortest
+  // longer stride that has room, or the whole turn.
+  const Vec3 to{pitch_, heading_, swing_};
+  for (float share = most / swept; share < 1; share = std::min(share * 1.25f, 1.f)) {
+    pitch_ = glm::mix(from.x, to.x, share);
+    heading_ = from.y + angleBetween(from.y, to.y) * share;
+    swing_ = from.z + angleBetween(from.z, to.z) * share;
+    if (roomy()) return;
+  }
+  std::tie(pitch_, heading_, swing_) = std::tuple(to.x, to.y, to.z);
 }
 
 Vec2 ChaseCamera::wantedAngles(Vec2 view, float least, const Room& room) const {

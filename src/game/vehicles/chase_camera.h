@@ -32,6 +32,9 @@ class ChaseCamera : public Component {
   /// Where the camera gets to on its way toward `to`, that share of the way, keeping out of
   /// everything: so a post that cuts in between it and the vehicle makes it slide, not jump.
   Vec3 slide(Vec3 to, float share) const;
+  /// Holds back the turn from those angles (pitch, heading, swing) to a bounded sweep of the
+  /// camera, that far from the focus, in a frame, unless that leaves it no room.
+  void glide(Vec3 from, float arm, const std::function<bool()>& roomy);
 
   Ref<Object> followed_;
   Vec3 focus_;

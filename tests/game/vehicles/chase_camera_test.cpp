@@ -1,5 +1,6 @@
 #include "game/vehicles/chase_camera.h"
 
+#include "drive/bots/bots.h"
 #include "engine/core/display.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
@@ -26,10 +27,17 @@ const std::vector<Step> kBackOverTheSea{
 const std::vector<Step> kWalkIntoAWall{
     {{Key::kUp}, 12, true}, {{Key::kUp, Key::kLeft}, 3}, {{Key::kUp}, 3}};
 
+/// Metres a frame (of 1/30 s) by which the camera may move about the vehicle, other than in along
+/// its boom. At the boom of seven to fourteen metres that a car has, it is a swing of four to seven
+/// degrees a frame: a quick pan, whose frames still overlap by far the most of the picture, so the
+/// eye follows it; the cuts that it catches moved one to three metres.
+constexpr float kSmoothest = 0.9f;
+
 struct Case {
   const char* set;
   int level;
   const std::vector<Step>& manoeuvre;
+  bool boardFirst = false;  ///< Walks to the vehicle, as the bot does, and takes the wheel.
 };
 
 class ChaseCameraTest : public PlayTest, public testing::WithParamInterface<Case> {
@@ -95,28 +103,52 @@ TEST_P(ChaseCameraTest, KeepsOutOfEveryColliderAndTheVehicleWholeInViewAgainstAW
   const Case& test = GetParam();
   play(test.set, test.level);
   driver->wait(3);
+  if (test.boardFirst) {
+    driver->perform(botFor(test.set)(driver->hands),
+                    [] { return bool(DriverSeat::drivenVehicle()); });
+    ASSERT_TRUE(DriverSeat::drivenVehicle());
+    driver->wait(2);
+  }
   std::vector<std::string> faults;
+  // The camera's largest move in a frame, seen from the followed body: the boom may come in at
+  // once, for that only brings the vehicle nearer, but any other move is a cut to the eye.
+  float largest = 0;
+  std::optional<Vec3> seen;
+  Ref<Object> followed;
   for (const Step& step : test.manoeuvre) {
     for (const Key key : step.keys) input().post(KeyEvent{key, true});
     for (float seconds = 0; seconds < step.seconds; seconds += 1 / 30.f) {
       const Ref<Object> mover = subject(*Camera::main()).first;
       if (step.aiming && mover) aim(*mover, step.keys.front() == Key::kDown);
       driver->frame();
-      if (std::string seen = fault(); !seen.empty() && faults.size() < 5) {
-        faults.push_back(fmt::format("{:.1f} s: {}", gameTime().now, seen));
+      if (std::string wrong = fault(); !wrong.empty() && faults.size() < 5) {
+        faults.push_back(fmt::format("{:.1f} s: {}", gameTime().now, wrong));
       }
+      const auto [body, size] = subject(*Camera::main());
+      if (!body) continue;
+      // It follows the vehicle's rise and fall with a lag, on purpose, to steady the picture.
+      const Vec3 offset = Camera::main()->object().position() - flat(body->position());
+      if (seen && followed == body) {
+        const Vec3 out = glm::normalize(*seen), move = offset - *seen;
+        const float in = std::max(-glm::dot(move, out), 0.f);
+        largest = std::max(largest, glm::length(move + out * in));
+      }
+      std::tie(seen, followed) = std::pair(offset, body);
     }
     for (const Key key : step.keys) input().post(KeyEvent{key, false});
     for (const Key key : {Key::kLeft, Key::kRight}) input().post(KeyEvent{key, false});
   }
   EXPECT_THAT(faults, testing::IsEmpty());
+  EXPECT_LT(largest, kSmoothest) << "metres in a frame";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Sets, ChaseCameraTest,
     testing::Values(Case{"derby", 1, kBackIntoAWall}, Case{"arena", 4, kBackIntoAWall},
                     Case{"parking", 1, kBackIntoAWall}, Case{"errands", 1, kWalkIntoAWall},
-                    Case{"delivery", 1, kBackIntoAWall}, Case{"sea", 4, kBackOverTheSea}),
+                    Case{"delivery", 1, kBackIntoAWall}, Case{"sea", 4, kBackOverTheSea},
+                    Case{"cargo", 1, kWalkIntoAWall}, Case{"errands", 2, kBackIntoAWall, true},
+                    Case{"cycle", 1, kWalkIntoAWall}, Case{"race", 2, kBackIntoAWall}),
     [](const auto& info) { return fmt::format("{}{}", info.param.set, info.param.level); });
 
 }  // namespace
