@@ -114,7 +114,7 @@ TEST_P(ChaseCameraTest, KeepsOutOfEveryColliderAndTheVehicleWholeInViewAgainstAW
   // once, for that only brings the vehicle nearer, but any other move is a cut to the eye.
   float largest = 0;
   std::optional<Vec3> seen;
-  Ref<Object> followed;
+  std::pair<Ref<Object>, Ref<Object>> followed;  // By which camera, what.
   for (const Step& step : test.manoeuvre) {
     for (const Key key : step.keys) input().post(KeyEvent{key, true});
     for (float seconds = 0; seconds < step.seconds; seconds += 1 / 30.f) {
@@ -128,12 +128,13 @@ TEST_P(ChaseCameraTest, KeepsOutOfEveryColliderAndTheVehicleWholeInViewAgainstAW
       if (!body) continue;
       // It follows the vehicle's rise and fall with a lag, on purpose, to steady the picture.
       const Vec3 offset = Camera::main()->object().position() - flat(body->position());
-      if (seen && followed == body) {
+      const std::pair<Ref<Object>, Ref<Object>> now{Camera::main()->object(), body};
+      if (seen && followed == now) {
         const Vec3 out = glm::normalize(*seen), move = offset - *seen;
         const float in = std::max(-glm::dot(move, out), 0.f);
         largest = std::max(largest, glm::length(move + out * in));
       }
-      std::tie(seen, followed) = std::pair(offset, body);
+      std::tie(seen, followed) = std::pair(offset, now);
     }
     for (const Key key : step.keys) input().post(KeyEvent{key, false});
     for (const Key key : {Key::kLeft, Key::kRight}) input().post(KeyEvent{key, false});
@@ -147,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Case{"derby", 1, kBackIntoAWall}, Case{"arena", 4, kBackIntoAWall},
                     Case{"parking", 1, kBackIntoAWall}, Case{"errands", 1, kWalkIntoAWall},
                     Case{"delivery", 1, kBackIntoAWall}, Case{"sea", 4, kBackOverTheSea},
-                    Case{"cargo", 1, kWalkIntoAWall}, Case{"errands", 2, kBackIntoAWall, true},
+                    Case{"cargo", 1, kBackIntoAWall}, Case{"errands", 2, kBackIntoAWall, true},
                     Case{"cycle", 1, kWalkIntoAWall}, Case{"race", 2, kBackIntoAWall}),
     [](const auto& info) { return fmt::format("{}{}", info.param.set, info.param.level); });
 

@@ -1,0 +1,30 @@
+// The chase camera's own work in a frame, in fixed scenes: out in the open, and backed in against
+// a wall, where it has to look for another view with room.
+#include <benchmark/benchmark.h>
+
+#include "drive/driver.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "game/vehicles/chase_camera.h"
+
+namespace wf {
+namespace {
+
+void ChaseCameraFrame(benchmark::State& state, const char* set, int level, float reversing) {
+  Driver driver({.set = set, .level = level});
+  driver.pressWhenReady("okbtn");
+  driver.wait(3);
+  input().post(KeyEvent{Key::kDown, true});
+  driver.wait(reversing);
+  input().post(KeyEvent{Key::kDown, false});
+  driver.wait(1);
+  ChaseCamera& camera = Camera::main()->object().get<ChaseCamera>();
+  for (auto _ : state) camera.onLateFrame();
+}
+BENCHMARK_CAPTURE(ChaseCameraFrame, open, "parking", 1, 0.f)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ChaseCameraFrame, walled_in, "parking", 1, 8.f)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ChaseCameraFrame, under_awnings, "delivery", 1, 8.f)
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace wf
