@@ -25,8 +25,8 @@ constexpr float kBrushed = 0.05f, kSlim = 0.3f;
 /// Degrees to the side of straight behind; a degree of swing counts as that many of rise.
 constexpr float kSwings[] = {0, 35, -35, 70, -70, 105, -105, 140, -140, 180};
 constexpr float kSwingCost = 1.5f;
-/// Rates at which the boom turns to a new view, and away from something in the way.
-constexpr float kSettling = 2, kDodging = 5;
+/// Rate at which the boom settles back to the view once the way is clear.
+constexpr float kSettling = 2;
 /// Metres a frame (of 1/30 s) by which the camera swings round the vehicle at most: at the usual
 /// boom of seven metres, some four degrees a frame, a brisk pan that the eye still follows.
 constexpr float kGlide = 0.5f;
@@ -90,7 +90,8 @@ void ChaseCamera::onLateFrame() {
   const auto room = [&](Vec2 angles) { return clearance(angles, distance_ + ahead, body) - ahead; };
   const Vec2 wanted = wantedAngles({view.pitch, 0}, distance_ * kLeast, room);
   // Cut off from the vehicle, as when it has run into something that now stands between, the
-  // camera goes at once to the best view there is; else it slides there.
+  // camera comes in along the boom at once and turns to the best view there is as fast as the
+  // glide allows; else it slides in.
   const bool inSight =
       apart > 0.01f && clearance((before - focus_) / apart, apart, body) >= apart - ball();
   const bool dodging = wanted != Vec2(view.pitch, 0);
@@ -130,6 +131,10 @@ void ChaseCamera::glide(Vec3 from, float arm, const std::function<bool()>& roomy
                  -1.f, 1.f)));
   const float most = glm::degrees(kGlide * gameTime().delta * 30 / std::max(arm, 1.f));
   if (swept <= most) return;
+  if (most <= 0) {  // Paused: it holds still.
+    std::tie(pitch_, heading_, swing_) = std::tuple(from.x, from.y, from.z);
+    return;
+  }
   // Where the glide would leave the camera cramped against something, it takes the shortest
   // longer stride that has room, or the whole turn.
   const Vec3 to{pitch_, heading_, swing_};
