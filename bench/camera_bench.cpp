@@ -1,5 +1,5 @@
 // The chase camera's own work in a frame, in fixed scenes: out in the open, and backed in against
-// a wall, where it has to look for another view with room.
+// a wall, where it has to look for another view with room, and down a street.
 #include <benchmark/benchmark.h>
 
 #include "drive/driver.h"
@@ -23,7 +23,7 @@ void ChaseCameraFrame(benchmark::State& state, const char* set, int level, float
 }
 BENCHMARK_CAPTURE(ChaseCameraFrame, open, "parking", 1, 0.f)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ChaseCameraFrame, walled_in, "parking", 1, 8.f)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(ChaseCameraFrame, under_awnings, "delivery", 1, 8.f)
+BENCHMARK_CAPTURE(ChaseCameraFrame, between_buildings, "delivery", 1, 8.f)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
