@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <numeric>
 
 namespace wf {
 namespace {
@@ -50,6 +51,9 @@ void FrameMeter::report(benchmark::State& state) const {
   state.counters["frame_ms"] = percentile(frame_, 0.5);
   state.counters["frame_p99_ms"] = percentile(frame_, 0.99);
   state.counters["cpu_ms"] = percentile(processor_, 0.5);
+  // As many frames as the machine gives in a second, drawing one after another.
+  const double drawing = std::accumulate(frame_.begin(), frame_.end(), 0.0);
+  state.counters["fps"] = drawing > 0 ? 1000 * static_cast<double>(frame_.size()) / drawing : 0;
   state.counters["triangles"] = percentile(triangles_, 1);
   state.counters["draw_calls"] = percentile(drawCalls_, 1);
   state.counters["peak_MiB"] = peakMiB();

@@ -15,7 +15,8 @@ class FrameMeter {
   explicit FrameMeter(Driver& driver);
   ~FrameMeter();
 
-  /// The median and 99th percentile frame, processor time, triangles and peak memory.
+  /// The median and 99th percentile frame, frames a second, processor time, triangles and peak
+  /// memory.
   void report(benchmark::State& state) const;
 
  private:
