@@ -51,8 +51,11 @@ void Arrow::endFlight(bool expired) {
 }
 
 void Arrow::wait() {
+  Object& seat = *object().findChild(kCamera);
+  // A flight cut short leaves the ride where it settles, for whatever flies with it next.
+  if (ride_) seat.setLocalPosition({seat.localPosition().x, seat.localPosition().y, -ride_->trail});
   ride_.reset();
-  object().findChild(kCamera)->setActive(false);
+  seat.setActive(false);
 }
 
 }  // namespace wf
