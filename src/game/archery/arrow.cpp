@@ -74,9 +74,6 @@ void Arrow::endFlight(bool expired) {
   wait();
 }
 
-void Arrow::wait() {
-  ride_.reset();
-  object().findChild(kCamera)->setActive(false);
-}
+void Arrow::wait() { object().findChild(kCamera)->setActive(false); }
 
 }  // namespace wf
