@@ -70,8 +70,11 @@ TEST(CommandLine, TheDriverRefusesAStartThatNoPlayerCouldReach) {
       {"--set sea --level 3 --mode challenge", R"(the set "sea" has no endless modes)"},
       {"--set arena --level 1 --vehicle 5",
        R"(there is no vehicle 5 in the set "arena": it has 0 to 4)"},
-      {"--set derby --level 1 --vehicle 5",
-       R"(there is no vehicle 5 in the set "derby": it has 0 to 4)"},
+      // The derby is chosen with no vehicle screen, so it is always driven in the first car.
+      {"--set derby --level 1 --vehicle 1",
+       R"(there is no vehicle 1 in the set "derby": it has only 0)"},
+      {"--set derby --level 1 --vehicle 4",
+       R"(there is no vehicle 4 in the set "derby": it has only 0)"},
       {"--set cargo --level 1 --vehicle 1",
        R"(there is no vehicle 1 in the set "cargo": it has only 0)"},
       {"--level 1 --vehicle -1", R"(there is no vehicle -1 in the set "archery": it has only 0)"},
