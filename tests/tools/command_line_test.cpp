@@ -59,6 +59,15 @@ TEST(CommandLine, OptionsAreCheckedAndAMissingScreenIsOneLine) {
   EXPECT_THAT(noScreen.output, MatchesRegex("windfall: OpenGL ES 3 is not available[^\n]*\n"));
 }
 
+TEST(CommandLine, AnEmptyFolderForProgressIsRefused) {
+  for (const char* program : {"windfall", "windfall-drive"}) {
+    const Finish refused = run("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy", program, "--data ''");
+    EXPECT_NE(refused.code, 0) << program;
+    EXPECT_THAT(refused.output, AllOf(HasSubstr("--data: expected the name of a folder"),
+                                      HasSubstr(fmt::format("Usage: {}", program))));
+  }
+}
+
 TEST(CommandLine, TheDriverRefusesAStartThatNoPlayerCouldReach) {
   const std::pair<const char*, const char*> refusals[] = {
       {"--set nope --level 1", R"(there is no set "nope")"},
