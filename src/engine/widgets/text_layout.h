@@ -32,6 +32,7 @@ struct TextLayout {
   Request request;
   float size = 0;  ///< The requested size, less whatever it took to fit the box.
   std::vector<Letter> letters;
+  Rect area{0, 0, 0, 0};  ///< What the lines cover, from capitals to descenders.
 };
 
 }  // namespace wf
