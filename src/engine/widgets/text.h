@@ -24,6 +24,9 @@ class Text : public Widget {
   /// UTF-8; a line feed starts a new line.
   void setText(std::string_view text) { text_ = text; }
 
+  /// What the lettering covers, in the object's own units, laid out as it will be drawn.
+  Rect area() const;
+
   void appendQuads(std::vector<Quad>& quads) const override;
   /// Laying it out first elsewhere would change where its glyphs are kept.
   bool laysOutLetters() const override { return true; }
@@ -40,6 +43,8 @@ class Text : public Widget {
 
   struct Pass;
 
+  /// Lays the text out again if it or its look has changed since it last was.
+  const TextLayout& layout() const;
   int rasterSize() const;
   /// Where a glyph's lower left corner lies, in ems from the text's origin.
   Vec2 cornerOf(Vec2 pen, const font::Glyph& glyph, const Pass& pass) const;
