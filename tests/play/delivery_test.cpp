@@ -33,6 +33,12 @@ TEST_P(DeliveryLevel, TheBotMakesEveryStopWithTheCartBehindIt) {
 }
 INSTANTIATE_TEST_SUITE_P(All, DeliveryLevel, levelsUpTo(delivery::kLevels));
 
+std::string lower(std::string_view text) {
+  std::string folded(text);
+  for (char& letter : folded) letter = static_cast<char>(std::tolower(letter));
+  return folded;
+}
+
 class DeliveryTest : public PlayTest {
  protected:
   static Object& bike() { return namedObject("QuadBike"); }
@@ -60,11 +66,6 @@ TEST_F(DeliveryTest, TheBriefingIsTypedWhileTheTankStaysFull) {
 }
 
 TEST_F(DeliveryTest, EachBriefingNamesEveryStopBeforeItsOrderIsTyped) {
-  const auto lower = [](std::string_view text) {
-    std::string folded(text);
-    for (char& letter : folded) letter = static_cast<char>(std::tolower(letter));
-    return folded;
-  };
   for (int number = 1; number <= delivery::kLevels; ++number) {
     SCOPED_TRACE(fmt::format("level {}", number));
     launch({.set = "delivery", .level = number});
@@ -99,11 +100,6 @@ TEST_F(DeliveryTest, EachGoalLineSpeaksOfTheGoodsAndPlacesOfItsTypedOrderAndTheS
       {{"Fruits"}, {"Super Store", "Café"}},
       {{"Fruits", "Main Fruit Market"},
        {"Fruit Market", "Residential Area", "Commercial Area", "Fruit Shop"}},
-  };
-  const auto lower = [](std::string_view text) {
-    std::string folded(text);
-    for (char& letter : folded) letter = static_cast<char>(std::tolower(letter));
-    return folded;
   };
   for (int number = 1; number <= delivery::kLevels; ++number) {
     SCOPED_TRACE(fmt::format("level {}", number));

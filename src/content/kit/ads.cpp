@@ -96,28 +96,28 @@ class BannerPlace : public Component {
  public:
   void onEnable() override { place(); }
   void onLateFrame() override { place(); }
+  void onDisable() override { placed_ = false; }
 
  private:
   static constexpr float kGap = 0.05f;
+  bool placed_ = false;  ///< It has stood where it stands since it was last shown.
 
   void place() {
     const Ref<Camera> camera = Camera::interface();
     if (!camera) return;
     const Vec2 half = camera->halfExtent(), middle = kBannerSize / 2.f;
-    const Area screen{-half + kGap, half - kGap};
+    const Area screen{-half, half};
     const std::vector<Area> kept = playersView();
     const auto clear = [&](Vec2 at) {
-      const Area area{at - middle, at + middle};
-      return glm::all(glm::greaterThanEqual(area.low, screen.low)) &&
-             glm::all(glm::lessThanEqual(area.high, screen.high)) &&
-             std::ranges::none_of(kept, [&](const Area& it) { return it.overlaps(area, kGap); });
+      return standsClear({at - middle, at + middle}, screen, kept, kGap);
     };
     const Vec2 top(0, half.y - kGap - middle.y), now(object().localPosition());
     Vec2 at = top;
     if (!clear(top)) {
-      at = clear(now) ? now
-                      : highestClearPlace(kBannerSize, {-half, half}, kept, kGap).value_or(top);
+      const bool stay = placed_ && clear(now);
+      at = stay ? now : highestClearPlace(kBannerSize, screen, kept, kGap).value_or(top);
     }
+    placed_ = true;
     if (at != now) object().setLocalPosition(Vec3(at, kBannerDepth));
   }
 };

@@ -89,6 +89,12 @@ std::vector<Area> playersView() {
   return areas;
 }
 
+bool standsClear(const Area& place, const Area& screen, const std::vector<Area>& kept, float gap) {
+  return glm::all(glm::greaterThanEqual(place.low, screen.low + gap)) &&
+         glm::all(glm::lessThanEqual(place.high, screen.high - gap)) &&
+         std::ranges::none_of(kept, [&](const Area& area) { return area.overlaps(place, gap); });
+}
+
 std::optional<Vec2> highestClearPlace(Vec2 size, const Area& screen, const std::vector<Area>& kept,
                                       float gap) {
   const Vec2 half = size / 2.f;
@@ -106,13 +112,9 @@ std::optional<Vec2> highestClearPlace(Vec2 size, const Area& screen, const std::
   std::ranges::sort(middles, {}, [middle](float x) { return std::abs(x - middle); });
 
   for (const float top : tops) {
-    if (top > screen.high.y - gap || top - size.y < screen.low.y + gap) continue;
     for (const float x : middles) {
-      if (x - half.x < screen.low.x + gap || x + half.x > screen.high.x - gap) continue;
-      const Area place{{x - half.x, top - size.y}, {x + half.x, top}};
-      if (std::ranges::none_of(kept, [&](const Area& area) { return area.overlaps(place, gap); })) {
-        return Vec2(x, top - half.y);
-      }
+      const Vec2 at(x, top - half.y);
+      if (standsClear({at - half, at + half}, screen, kept, gap)) return at;
     }
   }
   return {};

@@ -19,6 +19,9 @@ struct Area {
 /// controls, and every button that takes a finger now, one area for each. Off screen: nothing.
 std::vector<Area> playersView();
 
+/// Whether `place` lies within `screen`, `gap` inside its edges, and `gap` from all that is kept.
+bool standsClear(const Area& place, const Area& screen, const std::vector<Area>& kept, float gap);
+
 /// The middle of a place of `size` that lies wholly within `screen`, a gap from every one of
 /// `kept`: the highest such place, and of those the nearest the middle of the width. Nothing
 /// when there is none.
