@@ -37,7 +37,7 @@ Vec2 Text::cornerOf(Vec2 pen, const font::Glyph& glyph, const Pass& pass) const 
 }
 
 const TextLayout& Text::layout() const {
-  TextLayout::Request request{text_, size, align, box, wrap};
+  TextLayout::Request request{text_, size, align, box, wrap, whole};
   if (request != layout_.request) layout_ = TextLayout(std::move(request));
   return layout_;
 }

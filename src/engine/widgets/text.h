@@ -17,8 +17,10 @@ class Text : public Widget {
   Align align = Align::kCentre;
   Vec2 box;           ///< The text shrinks until it fits this. A side of 0 sets no limit.
   bool wrap = false;  ///< Lines break between words to fit the width of `box`.
-  Color outline{0};   ///< Clear for none.
-  Color shadow{0};    ///< Clear for none.
+  /// A text that this one begins, such as one being typed out, laid out as that one will be.
+  std::string whole;
+  Color outline{0};  ///< Clear for none.
+  Color shadow{0};   ///< Clear for none.
 
   const std::string& text() const { return text_; }
   /// UTF-8; a line feed starts a new line.

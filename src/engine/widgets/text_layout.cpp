@@ -146,7 +146,9 @@ Vec2 extentOf(const std::vector<Line>& lines) {
 }  // namespace
 
 TextLayout::TextLayout(Request wanted) : request(std::move(wanted)), size(request.size) {
-  const std::u32string text = decodeUtf8(request.text);
+  const bool begun = !request.whole.empty() && request.whole.starts_with(request.text);
+  const std::u32string text = decodeUtf8(begun ? request.whole : request.text);
+  const std::size_t shown = begun ? decodeUtf8(request.text).size() : text.size();
   const Vec2 box(request.box.x > 0 ? request.box.x : kUnbounded,
                  request.box.y > 0 ? request.box.y : kUnbounded);
 
@@ -164,7 +166,8 @@ TextLayout::TextLayout(Request wanted) : request(std::move(wanted)), size(reques
           (baseline + font::kCapitalHeight - bottom) * size};
   for (Line line : lines) {
     float x = -widthOf(line) * behindOrigin;
-    for (std::size_t i = 0; i < line.size(); ++i) {
+    const auto start = static_cast<std::size_t>(line.data() - text.data());
+    for (std::size_t i = 0; i < line.size() && start + i < shown; ++i) {
       letters.push_back({line[i], Vec2(x, baseline) * size});
       x += advanceAt(line, i);
     }

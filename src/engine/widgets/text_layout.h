@@ -18,6 +18,9 @@ struct TextLayout {
     Align align = Align::kCentre;
     Vec2 box;
     bool wrap = false;
+    /// A text that `text` begins, such as one being typed out: the letters stand where they will
+    /// in it, so that none moves as the rest is added. Ignored if empty or not begun by `text`.
+    std::string whole;
 
     bool operator==(const Request&) const = default;
   };

@@ -242,6 +242,25 @@ TEST(TextLayoutTest, WrappedLinesAreBalancedAndNoParagraphEndsOnALoneWord) {
   EXPECT_EQ(linesOf(TextLayout({"Hit every melon", 0.3f, Align::kLeft, {9, 0}, true})).size(), 1u);
 }
 
+TEST(TextLayoutTest, ATextBeingTypedOutHasEachLetterWhereTheWholeWillHaveIt) {
+  const std::string whole =
+      "Take Fruits from Main Fruit Market and Deliver it in Residential Area, Commercial Area & 2 "
+      "Fruit Shops in City.";
+  const TextLayout::Request request{"", 0.3f, Align::kCentre, {6.7f, 1}, true, whole};
+  const std::vector<TextLayout::Letter> all =
+      TextLayout({.text = whole, .size = 0.3f, .box = request.box, .wrap = true}).letters;
+  for (std::size_t typed = 1; typed <= whole.size(); ++typed) {
+    TextLayout::Request part = request;
+    part.text = whole.substr(0, typed);
+    const std::vector<TextLayout::Letter> letters = TextLayout(part).letters;
+    ASSERT_LE(letters.size(), all.size());
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+      EXPECT_EQ(letters[i].character, all[i].character) << typed;
+      EXPECT_EQ(letters[i].pen, all[i].pen) << typed << ": " << part.text;
+    }
+  }
+}
+
 TEST_F(WidgetsTest, ASliderFollowsItsFingerBeyondItsAreaAndReportsChanges) {
   struct Listener : Component {
     float heard = -1;
