@@ -28,13 +28,16 @@ const Level& level(int number) {
        "Farm.",
        kHighStreet, 90, false, kNoFruit, 0,
        {{kCornerShop, 3}, {kFruitShop, 6}, {kMill, 9}, {kFruitFarm, 0}}, 0.06f, 3},
-      {"Fruit buckets from your farm and Hill Farm for the Fruit Market, Super Store and Fruit Shop.",
+      {"Fruit buckets from your farm and Hill Farm for the Fruit Market, Super Store and Fruit "
+       "Shop.",
        {-100, 0, -52}, -90, true, kPlums, 5,
        {{kHillFarm, 10}, {kMarket, 6}, {kSuperStore, 3}, {kFruitShop, 0}}, 0.06f, 4},
-      {"Fruits from the Super Store for Rose Cottage, the Old Mill, the Residential Area and a Café.",
+      {"Fruits from the Super Store for Rose Cottage, the Old Mill, the Residential Area and a "
+       "Café.",
        kSuperStore.kerb, -90, false, kOranges, 12,
        {{kCottage, 9}, {kMill, 6}, {kFlats, 3}, {kCafe, 0}}, 0.07f, 4},
-      {"Main Fruit Market fruits for Residential Area, Commercial Area, Fruit Shop and Corner Fruits.",
+      {"Main Fruit Market fruits for Residential Area, Commercial Area, Fruit Shop and Corner "
+       "Fruits.",
        {-2, 0, -35}, 0, false, kApples, 0,
        {{kMarket, 12}, {kFlats, 9}, {kOffices, 6}, {kFruitShop, 3}, {kCornerShop, 0}}, 0.07f, 5},
   }};

@@ -32,7 +32,8 @@ inline constexpr Address kCafe       {"Café",              {84, 0, 52},      0,
 inline constexpr Address kOffices    {"Commercial Area",   {122, 0, 25},    90, rgb(0x3b86d1)};
 inline constexpr Address kFlats      {"Residential Area",  {30, 0, 52},      0, rgb(0x23aaa5)};
 // The same shop as the Super Store, under the name by which one order knows it.
-inline constexpr Address kSuperMarket{"Super Market",      kSuperStore.kerb, kSuperStore.bearing, kSuperStore.color};
+inline constexpr Address kSuperMarket{"Super Market",      kSuperStore.kerb, kSuperStore.bearing,
+                                      kSuperStore.color};
 // clang-format on
 
 /// Where the loose cart waits in the farmyard, and where the bike passes it on the road.
