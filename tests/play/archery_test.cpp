@@ -1,3 +1,5 @@
+#include "content/art/palette.h"
+#include "content/sets/archery/level_designs.h"
 #include "drive/bots/archery_bot.h"
 #include "engine/core/display.h"
 #include "engine/motion/animation.h"
@@ -8,6 +10,7 @@
 #include "engine/render/renderer.h"
 #include "engine/services/preferences.h"
 #include "engine/widgets/image.h"
+#include "game/level/level_table.h"
 #include "game/state/progress.h"
 #include "support/play_test.h"
 #include "support/touching.h"
@@ -264,6 +267,26 @@ TEST_P(Endless, PaysAGoodShotAndCleansUpAfterItself) {
 INSTANTIATE_TEST_SUITE_P(All, Endless,
                          testing::Combine(testing::Values(kChallengeMode, kBalloonMode),
                                           testing::Values(26, 27, 28)));
+
+TEST(ArcheryTitles, NameOnlyATimeOfDayThatTheSkyOfTheirLandShows) {
+  struct TimeOfDay {
+    std::string_view word;
+    float lowestSun, highestSun;  ///< Degrees above the horizon.
+  };
+  constexpr TimeOfDay kTimes[]{{"Noon", 60, 90},    {"Midday", 60, 90}, {"Dawn", 0, 20},
+                               {"Morning", 20, 50}, {"Dusk", 0, 30},    {"Sundown", 0, 35},
+                               {"Evening", 0, 30},  {"Night", 0, 30}};
+  for (int level = 1; level <= kLastTimedLevel; ++level) {
+    const std::string_view title = archery::levelDesign(level).title;
+    const float sun =
+        art::paletteOf(static_cast<art::Land>(environmentOf(level) - 1)).sky.sunAngles.x;
+    for (const TimeOfDay& time : kTimes) {
+      if (title.find(time.word) == std::string_view::npos) continue;
+      EXPECT_TRUE(sun >= time.lowestSun && sun <= time.highestSun)
+          << "level " << level << ", \"" << title << "\", under a sun at " << sun << " degrees";
+    }
+  }
+}
 
 TEST_F(Archery, EachHitPaysAndCostsByItsRule) {
   struct Case {
