@@ -169,11 +169,6 @@ TEST_P(ArcheryCamera, KeepsOutOfEverythingWithTheArcherInACornerAtEveryAim) {
 }
 /// The worst that the picture showed in the frames of one flight.
 struct Flight {
-  /// At the release the arrow lies in the archer's hands, which cover nearly all of it from
-  /// anywhere behind him, for as long as it takes to leave them; from then on it is to be seen
-  /// more than half.
-  static constexpr int kLeavingFrames = 4;
-
   std::string aim;
   int frames = 0;
   float leastShare = 1, mostHidden = 0, mostNear = 0;
@@ -214,13 +209,11 @@ TEST_P(ArcheryCamera, ShowsTheArrowInEveryFrameOfItsFlightAtEveryAim) {
       return;
     }
     const ViewMeasure seen = driver->host().device().measure(camera);
-    const bool leaving = flight.frames < Flight::kLeavingFrames;
-    const float share = leaving ? 1 : seen.subjectShare, hidden = leaving ? 0 : seen.subjectHidden;
-    const bool worse =
-        share < flight.leastShare || hidden > flight.mostHidden || seen.nearShare > flight.mostNear;
+    const bool worse = seen.subjectShare < flight.leastShare ||
+                       seen.subjectHidden > flight.mostHidden || seen.nearShare > flight.mostNear;
     if (worse) flight.worstFrame = flight.frames;
-    flight.leastShare = std::min(flight.leastShare, share);
-    flight.mostHidden = std::max(flight.mostHidden, hidden);
+    flight.leastShare = std::min(flight.leastShare, seen.subjectShare);
+    flight.mostHidden = std::max(flight.mostHidden, seen.subjectHidden);
     flight.mostNear = std::max(flight.mostNear, seen.nearShare);
     ++flight.frames;
   };

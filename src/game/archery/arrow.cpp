@@ -1,5 +1,8 @@
 #include "game/archery/arrow.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/image.h"
@@ -22,9 +25,25 @@ constexpr float kLookAbove = 8;
 constexpr float kMiddle = -0.5f;  ///< Of the arrow, along its own axis from the tip.
 constexpr std::string_view kCamera = "ArrowCamer";
 
+/// The share of the field of view that the tail keeps within, from the middle of the picture.
+constexpr float kTailInPicture = 0.8f;
+
 void showCrosshair(bool shown) { namedObject("Crosshairs").get<Image>().setEnabled(shown); }
 
 }  // namespace
+
+/// The way that `eye` looks, turned, if need be, just far enough to bring the tail of the arrow
+/// well into a picture of that field of view: aimed high, the arrow lies low in the archer's
+/// hands, half below the picture.
+Quat Arrow::inPicture(const Object& eye, float view) const {
+  const Vec3 forward = eye.forward();
+  const Vec3 toTail = glm::normalize(object().toWorld({0, 0, 2 * kMiddle}) - eye.position());
+  const float off = std::acos(std::clamp(glm::dot(forward, toTail), -1.f, 1.f));
+  const float most = glm::radians(view / 2) * kTailInPicture;
+  const Vec3 axis = glm::cross(forward, toTail);
+  if (off <= most || glm::length(axis) == 0) return eye.rotation();
+  return glm::angleAxis(off - most, glm::normalize(axis)) * eye.rotation();
+}
 
 Handlers Arrow::handlers() const {
   static const Handler kTable[] = {{"wait", &Arrow::wait}};
@@ -38,19 +57,54 @@ void Arrow::onRelease() {
   // The camera that shows the release, before this one covers it.
   const Ref<Camera> archer = Camera::main();
   const Object& eye = archer ? archer->object() : seat;
+  const float view = archer ? archer->fieldOfView : lens.fieldOfView;
   ride_ = Ride{object().toLocal(eye.precisePosition()),
-               glm::inverse(object().rotation()) * eye.rotation(),
-               archer ? archer->fieldOfView : lens.fieldOfView,
+               glm::inverse(object().rotation()) * inPicture(eye, view),
+               view,
                seat.localPosition(),
                lens.fieldOfView,
                object().position()};
   seat.setLocalPosition(ride_->place).setLocalRotation(ride_->turn).setActive(true);
   lens.fieldOfView = ride_->view;
+  archer_.clear();
+  if (archer) {
+    for (const Ref<Object>& shown : archer->subject) {
+      if (shown) std::ranges::move(shown->findBelow<MeshRenderer>(), std::back_inserter(archer_));
+    }
+  }
   gameTime().scale = kSlowMotion;
 }
 
 void Arrow::onLateFrame() {
-  if (!ride_ || !flying()) return;
+  const bool riding = ride_ && flying();
+  if (riding) follow();
+  // Seen from over his shoulder, the arrow lies in the archer's hands in the frame of the release.
+  const bool inTheWay = riding && archerInTheWay();
+  if (inTheWay || !fading_.empty()) {
+    fading_.step(inTheWay ? std::span(archer_) : std::span<Ref<MeshRenderer>>(),
+                 gameTime().realDelta);
+  }
+}
+
+bool Arrow::archerInTheWay() const {
+  const Vec3 eye = object().findChild(kCamera)->position();
+  const Vec3 tip = object().position(), tail = object().toWorld({0, 0, 2 * kMiddle});
+  return std::ranges::any_of(archer_, [&](const Ref<MeshRenderer>& renderer) {
+    if (!renderer || !renderer->mesh || !renderer->enabled()) return false;
+    const Object& part = renderer->object();
+    const Bounds& bounds = renderer->mesh->bounds;
+    const Vec3 centre = part.toWorld(bounds.centre()), scale = part.scale();
+    const float radius = glm::length(bounds.size()) / 2 * std::max({scale.x, scale.y, scale.z});
+    // The nearest that the lines of sight to the tip and to the tail come to its middle.
+    return std::ranges::any_of(std::array{tip, tail}, [&](Vec3 seen) {
+      const Vec3 way = seen - eye;
+      const float along = clamp01(glm::dot(centre - eye, way) / glm::dot(way, way));
+      return glm::distance(eye + way * along, centre) < radius;
+    });
+  });
+}
+
+void Arrow::follow() {
   ride_->seconds += gameTime().realDelta;
   const Object& arrow = object();
   const float flown = glm::distance(arrow.position(), ride_->release);
