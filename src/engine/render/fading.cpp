@@ -6,8 +6,8 @@ namespace wf {
 
 void Fading::step(std::span<const Ref<MeshRenderer>> inTheWay, float seconds) {
   for (const Ref<MeshRenderer>& renderer : inTheWay) {
-    if (!renderer || std::ranges::any_of(faded_, [&](auto& it) { return it.renderer == renderer; }))
-      continue;
+    const auto same = [&](const Faded& faded) { return faded.renderer == renderer; };
+    if (!renderer || std::ranges::any_of(faded_, same)) continue;
     faded_.push_back({renderer, renderer->materials});
     for (MaterialPtr& material : renderer->materials) {
       if (material) material = makeMaterial(*material);
@@ -21,9 +21,8 @@ void Fading::step(std::span<const Ref<MeshRenderer>> inTheWay, float seconds) {
       restore(faded);
       return true;
     }
-    Array<MaterialPtr>& copies = faded.renderer->materials;
-    for (int slot = 0; slot < copies.count(); ++slot) {
-      if (copies[slot]) copies[slot]->tint.a = faded.own[slot]->tint.a * faded.opacity;
+    for (const MaterialPtr& copy : faded.renderer->materials) {
+      if (copy) copy->faded = faded.opacity;
     }
     return false;
   });

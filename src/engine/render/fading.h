@@ -9,7 +9,8 @@ namespace wf {
 
 /// Draws what stands in the way of a view see-through, and brings it back smoothly once it no
 /// longer does. What fades is drawn with copies of its materials, so that nothing sharing them
-/// fades with it, and has its own back, untouched, once it is whole again.
+/// fades with it, and has its own back, untouched, once it is whole again. Faded, it still casts
+/// its shadow, and shows only its nearest surfaces.
 class Fading {
  public:
   /// Under half opacity, which counts as not drawn.

@@ -20,8 +20,13 @@ struct Material {
   bool translucent = false;  ///< Blends by the opacity of the vertices and the texture.
   float gloss = 0;           ///< From 0 to 1: how far it mirrors the sun and the sky.
   float waves = 0;           ///< The height of a swell that runs over the vertices.
+  /// Below 1 while it fades out of a view: it multiplies the opacity, but the shadow stays whole,
+  /// and only the nearest surfaces show.
+  float faded = 1;
 
-  bool blends() const { return translucent || tint.a < 1; }
+  float opacity() const { return tint.a * faded; }
+  bool blends() const { return translucent || opacity() < 1; }
+  bool castsShadow() const { return !translucent && tint.a >= 1; }
 };
 
 /// Renderers that hold the same pointer change together.

@@ -25,7 +25,7 @@ class MeshRenderer : public Renderer {
 
   MeshPtr mesh;
   Array<MaterialPtr> materials;        ///< By slot; the last one serves any further slots.
-  Casting casting = Casting::kMoving;  ///< What blends casts no shadow.
+  Casting casting = Casting::kMoving;  ///< What blends casts none, unless only faded.
 
   Material& material() const { return *materials[0]; }
 };

@@ -2,6 +2,7 @@
 #include "engine/host/host.h"
 #include "engine/render/camera.h"
 #include "engine/render/device.h"
+#include "engine/render/fading.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sky.h"
@@ -94,6 +95,24 @@ TEST_F(Drawing, ShadowsHoldInEveryFrameWhileTheirSquareMovesOn) {
   EXPECT_LT(colorAt({4, 0, 10}).r, lit - 0.2f);
   camera.object().setLocalPosition({0, 20, 10});
   for (int frame = 0; frame < 6; ++frame) EXPECT_LT(colorAt({4, 0, 10}).r, lit - 0.2f) << frame;
+}
+
+// Faded out of a view, a red block over a green one shows as a red block alone does, without the
+// green one inside, and still casts its shadow.
+TEST_F(Drawing, WhatFadesShowsOnlyItsNearestSurfacesAndKeepsItsShadow) {
+  makeObject("Sun").setLocalEuler({45, 90, 0}).add<Light>();
+  const Vec3 spot{4, 0, 5};
+  const float lit = colorAt(spot).r;
+  MeshRenderer& alone = block({0, 4, -5}, Vec3(2), kRed);
+  MeshBuilder b;
+  b.box({}, Vec3(2), kRed);
+  b.box({0, -1.5f, 0}, {1.5f, 1, 1.5f}, rgb(0x00ff00));
+  MeshRenderer& stacked = site.addChild("stacked", {0, 4, 5}).add<MeshRenderer>(b.build());
+  Fading fading;
+  fading.step(Refs<MeshRenderer>{alone, stacked}, 0);
+  EXPECT_LT(colorAt(spot).r, lit - 0.2f);
+  EXPECT_THAT(colorAt({0, 4, 5}), IsNear(colorAt({0, 4, -5}), 0.02f));
+  EXPECT_GT(colorAt({0, 4, -5}).g, 0.3f) << "not faded";
 }
 
 TEST_F(Drawing, OnlyWhatAnUncoveredCameraSeesIsDrawn) {

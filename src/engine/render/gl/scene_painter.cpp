@@ -271,11 +271,25 @@ void ScenePainter::drawMesh(const Pass& pass, const Placed& mesh, bool blending)
                         shadows_.reaches(mesh.centre, mesh.radius, pass.view);
   const bool fogged =
       pass.lighting.foggy && glm::length(mesh.centre) + mesh.radius > pass.lighting.sky.fogStart;
-  mesh.forEachSlot([&](const Material& material, std::uint32_t first, std::uint32_t end) {
-    if (material.blends() != blending) return;
-    useMaterial(pass, material, mesh.transform, shadowed, fogged);
-    uploads_.geometry(mesh.renderer->mesh).draw(first, end, stats_);
-  });
+  const auto draw = [&](auto wanted) {
+    mesh.forEachSlot([&](const Material& material, std::uint32_t first, std::uint32_t end) {
+      if (!wanted(material)) return;
+      useMaterial(pass, material, mesh.transform, shadowed, fogged);
+      uploads_.geometry(mesh.renderer->mesh).draw(first, end, stats_);
+    });
+  };
+  // What is faded shows only its nearest surfaces, not the insides that it hides when whole: its
+  // depth goes first, and its colours over that.
+  const auto faded = [](const Material& material) { return material.faded < 1; };
+  if (blending &&
+      std::ranges::any_of(mesh.renderer->materials, [&](auto& it) { return it && faded(*it); })) {
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDepthMask(GL_TRUE);
+    draw(faded);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_FALSE);
+  }
+  draw([&](const Material& material) { return material.blends() == blending; });
 }
 
 void ScenePainter::useMaterial(const Pass& pass, const Material& material,
@@ -299,7 +313,7 @@ void ScenePainter::useMaterial(const Pass& pass, const Material& material,
   }
   program.set("model", transform);
   program.set("normalModel", normalTransform(glm::mat3(transform)));
-  program.set("tint", material.tint);
+  program.set("tint", withAlpha(material.tint, material.opacity()));
   program.set("textureOffset", glm::fract(material.textureOffset));
   program.set("unlit", unlit ? 1.f : 0.f);
   program.set("gloss", material.gloss);

@@ -154,7 +154,7 @@ void ShadowMap::drawMoving(const View& view, std::span<const Placed> meshes, Upl
     const float radius = mesh.radius / near_.reach;
     if (!inSquare(centre, radius) || !view.sees(mesh.centre, mesh.radius + kThrow)) continue;
     bool solid = false;
-    mesh.forEachSlot([&](const Material& material, auto...) { solid |= !material.blends(); });
+    mesh.forEachSlot([&](const Material& material, auto...) { solid |= material.castsShadow(); });
     if (!solid) continue;
     casters_.push_back(&mesh);
     soiled_.take(texelsOf(centre, radius, 1));
@@ -177,7 +177,7 @@ void ShadowMap::cast(const Placed& mesh, const glm::mat4& toClip, Uploads& uploa
   program_.set("toClip", toClip * mesh.transform);
   faceFrontFor(mesh.transform);
   mesh.forEachSlot([&](const Material& material, std::uint32_t first, std::uint32_t end) {
-    if (!material.blends()) uploads.geometry(mesh.renderer->mesh).draw(first, end, stats);
+    if (material.castsShadow()) uploads.geometry(mesh.renderer->mesh).draw(first, end, stats);
   });
 }
 

@@ -23,7 +23,7 @@ std::optional<std::size_t> lookOf(const MeshRenderer& renderer) {
     hash.add(static_cast<const void*>(material.get()), material->tint, material->textureOffset,
              static_cast<const void*>(texture), std::uint64_t{texture ? texture->version : 0},
              std::uint64_t{material->unlit} << 1 | std::uint64_t{material->translucent},
-             material->gloss);
+             material->gloss, material->faded);
   }
   return hash.value();
 }

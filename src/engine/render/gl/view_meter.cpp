@@ -120,7 +120,7 @@ void ViewMeter::draw(const View& view, const Target& target, Uploads& uploads, b
     placed.forEachSlot([&](const Material& material, std::uint32_t first, std::uint32_t end) {
       const bool blends = material.blends();
       program.set("blends", blends ? 1.f : 0.f);
-      program.set("tintOpacity", material.tint.a);
+      program.set("tintOpacity", material.opacity());
       program.set("textured", blends && material.texture ? 1.f : 0.f);
       program.set("textureOffset", glm::fract(material.textureOffset));
       if (blends && material.texture) uploads.bind(material.texture);
