@@ -106,7 +106,7 @@ class Builder {
       if (width > 9) scenery_.place(art::cycled(stalls_, turn_ + 2), back, heading + 180);
       return;
     }
-    scenery_.place(palm_, at, turn_ * 70.f, scenery_.random.between(1, 1.35f));
+    scenery_.place(palm_, at, turn_ * 70.f, scenery_.random.between(1, 1.35f), art::Solid::kSight);
     scenery_.place(art::cycled(wares_, turn_), at + side * 1.8f);
     if (width > 6) scenery_.place(turn_ % 3 ? art::cart() : art::camel(), front, heading + 90);
   }
