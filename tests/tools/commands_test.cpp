@@ -1,5 +1,7 @@
 #include "drive/commands.h"
 
+#include <nlohmann/json.hpp>
+
 #include "support/play_test.h"
 
 namespace wf {
@@ -43,6 +45,41 @@ TEST_F(Commands, ListOnlyTheDialogsThatAreShownAtTallScreensToo) {
     for (const auto& [line, expected] : exchanges)
       EXPECT_THAT(answer(*driver, line), HasSubstr(expected)) << size.y << ": " << line;
   }
+}
+
+TEST_F(Commands, ViewNamesTheCameraWhatItFollowsAndHowWellItIsSeen) {
+  struct Case {
+    const char* set;
+    int level;  ///< 0 for the main menu.
+    const char* kind;
+    const char* subject;  ///< None for a scene camera.
+  };
+  const Case kCases[] = {
+      {"archery", 0, "scene", nullptr},
+      {"parking", 1, "chase", "Player"},
+      {"archery", 1, "archer", "Player"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.kind);
+    c.level ? play(c.set, c.level) : launch();
+    driver->wait(1);
+    const auto view = nlohmann::json::parse(answer(*driver, "view"));
+    EXPECT_EQ(view["kind"], c.kind);
+    EXPECT_EQ(view["subject"], c.subject ? nlohmann::json(c.subject) : nlohmann::json());
+    EXPECT_EQ(view["eye"].size(), 3);
+    EXPECT_NEAR(glm::length(Vec3(view["forward"][0], view["forward"][1], view["forward"][2])), 1,
+                1e-4f);
+    EXPECT_LT(view["near_share"], 0.08f);
+    if (!c.subject) continue;
+    EXPECT_GT(view["subject_share"], 0.003f);
+    EXPECT_LT(view["subject_share"], 0.35f);
+    EXPECT_LT(view["subject_hidden"], 0.5f);
+  }
+  answer(*driver, "shoot Pineapple");
+  const auto flight = nlohmann::json::parse(answer(*driver, "view"));
+  EXPECT_EQ(flight["camera"], "ArrowCamer");
+  EXPECT_EQ(flight["kind"], "arrow");
+  EXPECT_EQ(flight["subject"], "Arrow");
 }
 
 TEST_F(Commands, ThatAreBadAnswerWithAnErrorAndCostNoTime) {

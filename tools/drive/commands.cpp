@@ -10,6 +10,8 @@
 #include "drive/monkey.h"
 #include "drive/state_fields.h"
 #include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
+#include "engine/render/device.h"
 #include "engine/scene/world.h"
 #include "engine/services/links.h"
 #include "engine/services/preferences.h"
@@ -70,8 +72,9 @@ Json state(Driver&, Arguments&) {
   return json;
 }
 
+Json triple(Vec3 vector) { return Json{vector.x, vector.y, vector.z}; }
+
 Json describe(const Refs<Object>& objects) {
-  const auto triple = [](Vec3 vector) { return Json{vector.x, vector.y, vector.z}; };
   Json list = Json::array();
   for (Ref<Object> object : objects) {
     const Text* label = object->tryGet<Text>();
@@ -116,6 +119,24 @@ Json pref(Driver&, Arguments& words) {
 Json shot(Driver& driver, Arguments& words) {
   const DrawStats drawn = driver.host().screenshot(words.rest("a file"));
   return {{"triangles", drawn.triangles}, {"draw_calls", drawn.drawCalls}};
+}
+
+/// What the camera that draws the world shows of what it follows, counted on the picture.
+Json view(Driver& driver, Arguments&) {
+  const Ref<Camera> camera = Camera::main();
+  if (!camera) throw DriveError("no camera draws the world");
+  const ViewMeasure seen = driver.host().device().measure(*camera);
+  const auto followed = std::ranges::find_if(camera->subject, [](auto& it) { return bool(it); });
+  const bool follows = camera->kind != "scene" && followed != camera->subject.end();
+  const Object& eye = camera->object();
+  return {{"camera", eye.name()},
+          {"kind", camera->kind},
+          {"subject", follows ? Json((*followed)->name()) : Json()},
+          {"eye", triple(eye.position())},
+          {"forward", triple(eye.forward())},
+          {"subject_share", seen.subjectShare},
+          {"subject_hidden", seen.subjectHidden},
+          {"near_share", seen.nearShare}};
 }
 
 Json sets(Driver&, Arguments&) {
@@ -183,7 +204,7 @@ const std::map<std::string, void (*)(Driver&, Arguments&)> kActions{
 
 const std::map<std::string, Json (*)(Driver&, Arguments&)> kQuestions{
     {"state", state}, {"buttons", buttons}, {"find", find}, {"tagged", tagged},
-    {"pref", pref},   {"shot", shot},       {"sets", sets}};
+    {"pref", pref},   {"shot", shot},       {"sets", sets}, {"view", view}};
 
 Json carryOut(Driver& driver, Arguments words) {
   const auto name = words.next<std::string>("a command");

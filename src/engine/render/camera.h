@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/core/color.h"
 #include "engine/scene/listed.h"
@@ -20,6 +21,10 @@ class Camera : public Listed<Camera> {
   float farPlane = 1500;
   Rect viewport;                     ///< In fractions of the screen, from its lower left corner.
   Color background = rgb(0x22303c);  ///< Fills the viewport behind the map layer.
+  /// What it follows, each with all below it: the engine draws nothing differently for it, but
+  /// measures how well it is seen (`Device::measure`).
+  Refs<Object> subject;
+  std::string kind = "scene";  ///< What kind of camera it is, in the game's own words.
 
   /// The full-screen view of the world that the player sees: the live one of highest depth.
   static Ref<Camera> main() { return topmost(Layer::kWorld); }

@@ -4,8 +4,11 @@
 
 #include "engine/render/draw_stats.h"
 #include "engine/render/texture.h"
+#include "engine/render/view_measure.h"
 
 namespace wf {
+
+class Camera;
 
 /// Draws the scene with OpenGL ES 3. The context has to be current for as long as it lives.
 class Device {
@@ -27,6 +30,8 @@ class Device {
   /// Copies it to the context's own surface.
   void copyToSurface() const;
   Texture readPixels() const;
+  /// How well `camera` shows its subject in the scene as it stands, at the display's size.
+  ViewMeasure measure(const Camera& camera);
 
  private:
   struct Parts;

@@ -70,6 +70,11 @@ void ChaseCamera::onLateFrame() {
   Ref<Object> body = subject;  // The camera passes through the whole of what it follows.
   while (!body->tryGet<RigidBody>() && body->parent()) body = body->parent();
   if (!body->tryGet<RigidBody>()) body = subject;
+  if (auto* lens = object().tryGet<Camera>()) {
+    lens->kind = "chase";
+    lens->subject = {body};
+    lens->subject.insert(lens->subject.end(), towed.begin(), towed.end());
+  }
 
   const Vec3 focus = subject->position() + kUp * size.y;
   const bool cut =

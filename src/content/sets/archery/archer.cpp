@@ -129,6 +129,8 @@ Bow& addArcher(Vec3 feet, Template arrow) {
   bow.pivot = pivot;
   bow.seat = kCameraPlace;
   bow.camera = pivot.addChild("M_Camera", kCameraPlace).add<Camera>();
+  bow.camera->kind = "archer";
+  bow.camera->subject = {player};
   bow.arrow = std::move(arrow);
   bow.drawSound = sounds::draw();
   bow.looseSound = sounds::twang();

@@ -109,6 +109,8 @@ Template arrowTemplate() {
             Camera& camera = seat.setLocalEuler({2, -2, 0}).add<Camera>();
             camera.depth = 1;
             camera.fieldOfView = 42;
+            camera.kind = "arrow";
+            camera.subject = {arrow};
           }};
 }
 

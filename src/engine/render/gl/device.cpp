@@ -14,6 +14,7 @@
 #include "engine/render/edge_smoothing.h"
 #include "engine/render/enlarging.h"
 #include "engine/render/gl/overlay.h"
+#include "engine/render/gl/view_meter.h"
 
 namespace wf {
 namespace {
@@ -148,6 +149,7 @@ struct Device::Parts {
   std::optional<ReadBack> readBack;  ///< Made when first needed, for it keeps threads.
   gl::Overlay overlay;
   gl::StillWorld still;
+  gl::ViewMeter meter;
 
   /// Draws the world that fills the screen, then the cameras `above` it.
   void drawWorld(const Camera& camera, bool smooth, std::span<const Camera* const> above);
@@ -238,6 +240,10 @@ Texture Device::readPixels() const {
   for (int y = 0; y < size.y / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(size.y - 1 - y));
   for (glm::u8vec4& pixel : picture.pixels) pixel.a = 255;
   return picture;
+}
+
+ViewMeasure Device::measure(const Camera& camera) {
+  return parts_->meter.measure(camera, parts_->painter.uploads(), display().size);
 }
 
 }  // namespace wf

@@ -36,6 +36,7 @@ class ScenePainter {
   /// Keeps the device's copies of a layer's pictures while it is not drawn.
   void keep(const FlatDrawing& layer);
   DrawStats& stats() { return stats_; }
+  Uploads& uploads() { return uploads_; }
 
  private:
   struct Pass {
