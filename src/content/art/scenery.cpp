@@ -72,7 +72,8 @@ void Scenery::addCollider(const MeshPtr& model, Vec3 position, float heading, fl
     object.add<BoxCollider>(bounds.size(), bounds.centre());
   } else if (solid == Solid::kTrunk || solid == Solid::kSight) {
     if (solid == Solid::kTrunk) {
-      object.add<BoxCollider>(Vec3(0.5f, bounds.high.y, 0.5f), kUp * (bounds.high.y / 2));
+      object.add<BoxCollider>(Vec3(0.5f, bounds.high.y, 0.5f), kUp * (bounds.high.y / 2)).slender =
+          true;
     }
     Object& crown = addModel(object, "Crown", model);
     crown.get<MeshRenderer>().casting = Casting::kStatic;
