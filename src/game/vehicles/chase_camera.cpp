@@ -133,10 +133,13 @@ void ChaseCamera::onLateFrame() {
   object().setPosition(eye).setEuler({down, headingOf(forward), 0});
 
   // What lies round the eye, swept from behind it, as a ball misses what it starts in; and what
-  // lies near the lines to the vehicle's middle and to its foot.
+  // lies near the lines to the vehicle's middle and to either end of it, as an awning over its
+  // tail does.
+  const Vec3 end = subject->forward() * (size.z * 0.4f), low = subject->position() + kUp * 0.4f;
   const Sight sights[] = {{eye - forward * kNearEye, eye + forward, kNearEye},
                           {eye, focus_ - kUp * (size.y * 0.3f), kClearSight},
-                          {eye, subject->position() + kUp * 0.3f, kSlim * kClearSight}};
+                          {eye, low + end, kSlim * kClearSight},
+                          {eye, low - end, kSlim * kClearSight}};
   fade(sights, body);
 }
 

@@ -75,8 +75,10 @@ class ChaseCameraTest : public PlayTest, public testing::WithParamInterface<Row>
 
     std::vector<std::string> faults(Device& device) {
       const Ref<Camera> now = Camera::main();
-      if (!now || now->kind != "chase")
-        return std::exchange(camera, nullptr), std::vector<std::string>{};
+      if (!now || now->kind != "chase") {
+        camera = nullptr;  // A scene of the level's own, as a close-up, answers for itself.
+        return {};
+      }
       std::vector<std::string> found;
       const Vec3 ahead = now->object().forward();
       if (camera == now && subject == now->subject) {
