@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
   command.failure_message(CLI::FailureMessage::help);
   command.add_option("--data", options.data, "Where progress and settings are kept")
       ->type_name("DIR")
-      ->capture_default_str();
+      ->capture_default_str()
+      ->check(wf::folderNamed);
   command
       .add_option("--size", options.size,
                   "The size of the window; by default the largest 16:9 that the screen holds, up "

@@ -1,11 +1,16 @@
+#include "content/art/palette.h"
+#include "content/sets/archery/level_designs.h"
+#include "drive/bots/archery_bot.h"
 #include "engine/core/display.h"
 #include "engine/motion/animation.h"
 #include "engine/motion/bow.h"
 #include "engine/physics/physics.h"
+#include "engine/render/device.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/services/preferences.h"
 #include "engine/widgets/image.h"
+#include "game/level/level_table.h"
 #include "game/state/progress.h"
 #include "support/play_test.h"
 #include "support/touching.h"
@@ -92,18 +97,25 @@ TEST_P(ArcheryView, KeepsTheArcherInACornerFromTheDrawToTheLanding) {
 }
 INSTANTIATE_TEST_SUITE_P(Some, ArcheryView, testing::Values(6, 9, 19, 23));
 
-// From the frame of the release on, the ride behind the arrow is seen, with the archer out of it.
+// From the frame of the release on, the ride behind the arrow is seen: it starts where the
+// archer's camera is, and within a few frames it has left him out of it.
 TEST_P(ArcheryView, RidesBehindTheArrowFromTheFrameOfTheRelease) {
+  constexpr int kSettlingFrames = 6;
   play("archery", GetParam());
   const Image& crosshair = namedObject("Crosshairs").get<Image>();
-  int released = 0;
+  int released = 0, flown = kSettlingFrames;
   driver->afterFrame = [&] {
+    if (++flown == kSettlingFrames) {
+      EXPECT_LT(archerShare(driver->host()), 0.02f);
+    }
     if (bow().arrowsShot() == released) return;
     released = bow().arrowsShot();
+    flown = 0;
     EXPECT_EQ(Camera::main()->object().name(), "ArrowCamer");
+    EXPECT_LT(glm::distance(Camera::main()->object().position(), bow().camera->object().position()),
+              0.5f);
     EXPECT_FLOAT_EQ(gameTime().scale, 0.4f);
     EXPECT_FALSE(crosshair.enabled());
-    EXPECT_LT(archerShare(driver->host()), 0.02f);
   };
   for (int shot = 0; shot < 2; ++shot) {
     driver->shoot("Pineapple");
@@ -155,6 +167,81 @@ TEST_P(ArcheryCamera, KeepsOutOfEverythingWithTheArcherInACornerAtEveryAim) {
     hold({upright, side, Key::kSpace}, false, 1);
   }
 }
+/// The worst that the picture showed in the frames of one flight.
+struct Flight {
+  /// At the release the arrow lies in the archer's hands, which cover nearly all of it from
+  /// anywhere behind him, for as long as it takes to leave them; from then on it is to be seen
+  /// more than half.
+  static constexpr int kLeavingFrames = 4;
+
+  std::string aim;
+  int frames = 0;
+  float leastShare = 1, mostHidden = 0, mostNear = 0;
+  int worstFrame = -1;  ///< Where the arrow was seen least, or something pressed the lens most.
+};
+
+// From the frame of the release to the landing, at every aim, the arrow is in the picture and
+// seen, and nothing else presses against the lens: at what scores, at the corners of the aim,
+// and low across the stand's barrel and posts.
+TEST_P(ArcheryCamera, ShowsTheArrowInEveryFrameOfItsFlightAtEveryAim) {
+  const auto [level, mode] = GetParam();
+  const DriveOptions options{.level = level, .mode = mode, .size = {640, 360}};
+  mode == kLevelMode ? launch(options).pressWhenReady("okbtn") : launch(options).wait(1);
+  const Vec2 low = bow().lowestAim, high = bow().highestAim;
+  const std::pair<const char*, std::optional<Vec2>> kAims[] = {
+      {"at what scores", {}},
+      {"high left", high * Vec2(0, 1) + low * Vec2(1, 0)},
+      {"high right", high},
+      {"low left", low},
+      {"low right", low * Vec2(0, 1) + high * Vec2(1, 0)},
+      {"low, a third left", {{low.x / 3, low.y}}},
+      {"low ahead", {{0, low.y}}},
+      {"low, a third right", {{high.x / 3, low.y}}},
+  };
+  std::vector<Flight> flights;
+  int released = bow().arrowsShot();
+  driver->afterFrame = [&] {
+    if (bow().arrowsShot() != std::exchange(released, bow().arrowsShot())) {
+      flights.back().frames = 0;
+    } else if (flights.empty() || flights.back().frames < 0) {
+      return;
+    }
+    Flight& flight = flights.back();
+    const Camera& camera = *Camera::main();
+    if (camera.kind != "arrow") {
+      EXPECT_GT(flight.frames, 0) << flight.aim << ": not the arrow's view at the release";
+      flight.frames = -flight.frames - 1;
+      return;
+    }
+    const ViewMeasure seen = driver->host().device().measure(camera);
+    const bool leaving = flight.frames < Flight::kLeavingFrames;
+    const float share = leaving ? 1 : seen.subjectShare, hidden = leaving ? 0 : seen.subjectHidden;
+    const bool worse =
+        share < flight.leastShare || hidden > flight.mostHidden || seen.nearShare > flight.mostNear;
+    if (worse) flight.worstFrame = flight.frames;
+    flight.leastShare = std::min(flight.leastShare, share);
+    flight.mostHidden = std::max(flight.mostHidden, hidden);
+    flight.mostNear = std::max(flight.mostNear, seen.nearShare);
+    ++flight.frames;
+  };
+  for (const auto& [name, aim] : kAims) {
+    flights.push_back({name, -1});
+    // A miss costs an arrow, and the level is not to end for want of them here.
+    game().arrowcount = std::max(game().arrowcount, 2);
+    driver->perform(aim ? shootToward(driver->hands, *aim) : shootWhatScores(driver->hands));
+    driver->waitUntil([&] { return flights.back().frames < -1; }, 10);
+  }
+  driver->afterFrame = {};
+  for (const Flight& flight : flights) {
+    SCOPED_TRACE(fmt::format("{}, {} frames, the worst {}", flight.aim, -flight.frames - 1,
+                             flight.worstFrame));
+    EXPECT_LT(flight.frames, -1) << "no flight";
+    EXPECT_GT(flight.leastShare, 0);
+    EXPECT_LT(flight.mostHidden, 0.5f);
+    EXPECT_LE(flight.mostNear, 0.08f);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, ArcheryCamera,
                          testing::Combine(levelsUpTo(kLastTimedLevel),
                                           testing::Values(kLevelMode)));
@@ -180,6 +267,26 @@ TEST_P(Endless, PaysAGoodShotAndCleansUpAfterItself) {
 INSTANTIATE_TEST_SUITE_P(All, Endless,
                          testing::Combine(testing::Values(kChallengeMode, kBalloonMode),
                                           testing::Values(26, 27, 28)));
+
+TEST(ArcheryTitles, NameOnlyATimeOfDayThatTheSkyOfTheirLandShows) {
+  struct TimeOfDay {
+    std::string_view word;
+    float lowestSun, highestSun;  ///< Degrees above the horizon.
+  };
+  constexpr TimeOfDay kTimes[]{{"Noon", 60, 90},    {"Midday", 60, 90}, {"Dawn", 0, 20},
+                               {"Morning", 20, 50}, {"Dusk", 0, 30},    {"Sundown", 0, 35},
+                               {"Evening", 0, 30},  {"Night", 0, 30}};
+  for (int level = 1; level <= kLastTimedLevel; ++level) {
+    const std::string_view title = archery::levelDesign(level).title;
+    const float sun =
+        art::paletteOf(static_cast<art::Land>(environmentOf(level) - 1)).sky.sunAngles.x;
+    for (const TimeOfDay& time : kTimes) {
+      if (title.find(time.word) == std::string_view::npos) continue;
+      EXPECT_TRUE(sun >= time.lowestSun && sun <= time.highestSun)
+          << "level " << level << ", \"" << title << "\", under a sun at " << sun << " degrees";
+    }
+  }
+}
 
 TEST_F(Archery, EachHitPaysAndCostsByItsRule) {
   struct Case {

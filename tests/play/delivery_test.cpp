@@ -5,10 +5,12 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/text.h"
+#include "game/level/briefing.h"
 #include "game/missions/cart_coupling.h"
 #include "game/vehicles/fuel.h"
 #include "support/engine_test.h"
 #include "support/play_test.h"
+#include "support/text_checks.h"
 
 namespace wf {
 namespace {
@@ -30,6 +32,12 @@ TEST_P(DeliveryLevel, TheBotMakesEveryStopWithTheCartBehindIt) {
   EXPECT_FALSE(findObject("LooseCart"));
 }
 INSTANTIATE_TEST_SUITE_P(All, DeliveryLevel, levelsUpTo(delivery::kLevels));
+
+std::string lower(std::string_view text) {
+  std::string folded(text);
+  for (char& letter : folded) letter = static_cast<char>(std::tolower(letter));
+  return folded;
+}
 
 class DeliveryTest : public PlayTest {
  protected:
@@ -58,11 +66,6 @@ TEST_F(DeliveryTest, TheBriefingIsTypedWhileTheTankStaysFull) {
 }
 
 TEST_F(DeliveryTest, EachBriefingNamesEveryStopBeforeItsOrderIsTyped) {
-  const auto lower = [](std::string_view text) {
-    std::string folded(text);
-    for (char& letter : folded) letter = static_cast<char>(std::tolower(letter));
-    return folded;
-  };
   for (int number = 1; number <= delivery::kLevels; ++number) {
     SCOPED_TRACE(fmt::format("level {}", number));
     launch({.set = "delivery", .level = number});
@@ -76,6 +79,60 @@ TEST_F(DeliveryTest, EachBriefingNamesEveryStopBeforeItsOrderIsTyped) {
     if (names.empty()) names.push_back("cart");
     for (const std::string_view name : names) {
       EXPECT_THAT(lower(shown), testing::HasSubstr(lower(name)));
+    }
+  }
+}
+
+TEST_F(DeliveryTest, EachGoalLineSpeaksOfTheGoodsAndPlacesOfItsTypedOrderAndTheSignsShowThem) {
+  struct Order {
+    std::vector<std::string_view> words;  ///< Of goods and of groups of places.
+    std::vector<std::string_view> signs;  ///< Of places, as their signs have them.
+  };
+  const Order kOrders[delivery::kLevels]{
+      {{"Small Cart"}, {"Fruit Farm"}},
+      {{"Apple Crates", "Main Fruit Market", "City"}, {"Fruit Market"}},
+      {{"Cherry Buckets"}, {"Fruit Farm"}},
+      {{"Apple Bucket", "Main Fruit Market", "City"}, {"Fruit Market"}},
+      {{"Fruits", "City Fruit Market"}, {"Fruit Market", "Super Market"}},
+      {{"Cherry", "Farm", "2 Fruit Shops"}, {"Fruit Shop"}},
+      {{"Empty Buckets", "3 points"}, {"Fruit Farm"}},
+      {{"Fruit Buckets"}, {"Fruit Market", "Super Store", "Fruit Shop"}},
+      {{"Fruits"}, {"Super Store", "Café"}},
+      {{"Fruits", "Main Fruit Market"},
+       {"Fruit Market", "Residential Area", "Commercial Area", "Fruit Shop"}},
+  };
+  for (int number = 1; number <= delivery::kLevels; ++number) {
+    SCOPED_TRACE(fmt::format("level {}", number));
+    launch({.set = "delivery", .level = number}).wait(8);  // Until the order is typed in full.
+    const std::string goal = lower(delivery::level(number).goal);
+    const std::string order = lower(world().findAll<BookReadingScript>().at(0)->storywrite->text());
+    std::vector<std::string> signs;
+    for (Ref<Text> text : namedObject("Valley").findBelow<Text>()) signs.push_back(text->text());
+    for (Ref<Text> text : namedObject("Briefing").findBelow<Text>()) {
+      if (lower(text->text()) != goal) continue;
+      const TextLayout drawn({text->text(), text->size, text->align, text->box, text->wrap});
+      EXPECT_LE(linesOf(drawn).size(), 2u) << "the goal runs to more than two lines";
+    }
+
+    const Order& expected = kOrders[number - 1];
+    for (const auto& names : {expected.words, expected.signs}) {
+      for (const std::string_view name : names) {
+        EXPECT_THAT(order, testing::HasSubstr(lower(name)));
+        EXPECT_THAT(goal, testing::HasSubstr(lower(name)));
+      }
+    }
+    for (const std::string_view sign : expected.signs) EXPECT_THAT(signs, testing::Contains(sign));
+    for (const delivery::Call& call : delivery::level(number).calls) {
+      EXPECT_THAT(signs, testing::Contains(call.address.name));
+    }
+    // No place goes by a name that the order does not know, but for the stops that it counts.
+    for (const std::string& sign : signs) {
+      const bool stop = std::ranges::any_of(delivery::level(number).calls, [&](const auto& call) {
+        return call.address.name == sign;
+      });
+      if (!stop && goal.find(lower(sign)) != std::string::npos) {
+        EXPECT_THAT(order, testing::HasSubstr(lower(sign)));
+      }
     }
   }
 }

@@ -21,7 +21,7 @@ using testing::IsEmpty;
 using DerbyLevel = LevelTest;
 
 TEST_P(DerbyLevel, TheBotWins) {
-  play("derby", GetParam(), GetParam() % kPlayerCars);
+  play("derby", GetParam());
   expectBotWins();
 }
 INSTANTIATE_TEST_SUITE_P(All, DerbyLevel, levelsUpTo(derby::kLevels));

@@ -59,6 +59,15 @@ TEST(CommandLine, OptionsAreCheckedAndAMissingScreenIsOneLine) {
   EXPECT_THAT(noScreen.output, MatchesRegex("windfall: OpenGL ES 3 is not available[^\n]*\n"));
 }
 
+TEST(CommandLine, AnEmptyFolderForProgressIsRefused) {
+  for (const char* program : {"windfall", "windfall-drive"}) {
+    const Finish refused = run("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy", program, "--data ''");
+    EXPECT_NE(refused.code, 0) << program;
+    EXPECT_THAT(refused.output, AllOf(HasSubstr("--data: expected the name of a folder"),
+                                      HasSubstr(fmt::format("Usage: {}", program))));
+  }
+}
+
 TEST(CommandLine, TheDriverRefusesAStartThatNoPlayerCouldReach) {
   const std::pair<const char*, const char*> refusals[] = {
       {"--set nope --level 1", R"(there is no set "nope")"},
@@ -70,8 +79,11 @@ TEST(CommandLine, TheDriverRefusesAStartThatNoPlayerCouldReach) {
       {"--set sea --level 3 --mode challenge", R"(the set "sea" has no endless modes)"},
       {"--set arena --level 1 --vehicle 5",
        R"(there is no vehicle 5 in the set "arena": it has 0 to 4)"},
-      {"--set derby --level 1 --vehicle 5",
-       R"(there is no vehicle 5 in the set "derby": it has 0 to 4)"},
+      // The derby is chosen with no vehicle screen, so it is always driven in the first car.
+      {"--set derby --level 1 --vehicle 1",
+       R"(there is no vehicle 1 in the set "derby": it has only 0)"},
+      {"--set derby --level 1 --vehicle 4",
+       R"(there is no vehicle 4 in the set "derby": it has only 0)"},
       {"--set cargo --level 1 --vehicle 1",
        R"(there is no vehicle 1 in the set "cargo": it has only 0)"},
       {"--level 1 --vehicle -1", R"(there is no vehicle -1 in the set "archery": it has only 0)"},

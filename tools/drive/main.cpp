@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "drive/commands.h"
+#include "engine/services/preferences.h"
 
 int main(int argc, char** argv) {
   wf::DriveOptions options;
@@ -10,7 +11,8 @@ int main(int argc, char** argv) {
   CLI::App command("Plays Windfall by script: a command on each line of input, JSON in answer.",
                    "windfall-drive");
   command.failure_message(CLI::FailureMessage::help);
-  command.add_option("--data", options.data, "Keep preferences in this folder, not in memory");
+  command.add_option("--data", options.data, "Keep preferences in this folder, not in memory")
+      ->check(wf::folderNamed);
   command.add_option("--seed", options.seed, "Seed of the random source");
   command.add_option("--size", size, "The size of the screen")->check([](const std::string& text) {
     return wf::parseDisplaySize(text) ? "" : "expected a size such as 1280x720";

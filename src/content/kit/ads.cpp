@@ -1,7 +1,9 @@
 #include "content/kit/ads.h"
 
+#include "content/kit/clear_place.h"
 #include "content/kit/theme.h"
 #include "content/sets/mission_set.h"
+#include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/services/local_ad_provider.h"
 #include "game/ads/ad_network.h"
@@ -88,13 +90,45 @@ class LateEntrance : public Component {
   }
 };
 
+/// Hangs the banner from the middle of the top edge, unless play goes on under it there: then it
+/// moves to where it hides nothing that the player reads or presses, and stays while it may.
+class BannerPlace : public Component {
+ public:
+  void onEnable() override { place(); }
+  void onLateFrame() override { place(); }
+  void onDisable() override { placed_ = false; }
+
+ private:
+  static constexpr float kGap = 0.05f;
+  bool placed_ = false;  ///< It has stood where it stands since it was last shown.
+
+  void place() {
+    const Ref<Camera> camera = Camera::interface();
+    if (!camera) return;
+    const Vec2 half = camera->halfExtent(), middle = kBannerSize / 2.f;
+    const Area screen{-half, half};
+    const std::vector<Area> kept = playersView();
+    const auto clear = [&](Vec2 at) {
+      return standsClear({at - middle, at + middle}, screen, kept, kGap);
+    };
+    const Vec2 top(0, half.y - kGap - middle.y), now(object().localPosition());
+    Vec2 at = top;
+    if (!clear(top)) {
+      const bool stay = placed_ && clear(now);
+      at = stay ? now : highestClearPlace(kBannerSize, screen, kept, kGap).value_or(top);
+    }
+    placed_ = true;
+    if (at != now) object().setLocalPosition(Vec3(at, kBannerDepth));
+  }
+};
+
 Object& buildBanner(Object& parent) {
   const float half = kBannerSize.x / 2;
-  Object& banner =
-      ui::pinned(parent, "AdBanner", edge::kTop, {0, -kBannerSize.y / 2 - 0.03f}, kBannerDepth);
+  Object& banner = ui::group(parent, "AdBanner", {}, kBannerDepth);
   ui::picture(banner, ui::skin::pill(), {}, kBannerSize, withAlpha(ui::kNight, 0.85f));
   Sprite& icon = ui::icon(banner, nullptr, {0.34f - half, 0}, 0.44f);
   banner.add<TipView>(icon, ui::label(banner, "", {0.22f, 0}, 0.23f, kBannerSize.x - 0.9f), 4);
+  banner.add<BannerPlace>();
   return banner.setActive(false);
 }
 

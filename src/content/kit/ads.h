@@ -5,7 +5,8 @@
 
 namespace wf {
 
-/// The banner hangs from the middle of the top edge and takes no fingers.
+/// The banner hangs from the middle of the top edge and takes no fingers. When play goes on under
+/// it, it stands where it hides nothing of the HUD or the controls.
 inline constexpr Vec2 kBannerSize{6.2f, 0.52f};
 
 /// Makes the policy, the wrapper and the provider, which outlive every scene, unless they exist.

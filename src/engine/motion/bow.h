@@ -43,7 +43,9 @@ class Bow : public Component {
   float drawnSetback = 1;  ///< The camera backs off as it zooms, which keeps the bow in view.
   /// The camera keeps this far above the archer's feet, for what he stands on may have no collider.
   float seatClearance = 0.45f;
-  float seatRadius = 0.3f;  ///< The camera keeps this far from every collider.
+  /// The radius of the ball swept back from beside the pivot to the seat: the camera stops this
+  /// far short of the first collider it meets on that line, the archer's own left out.
+  float seatRadius = 0.3f;
 
   Vec2 aim() const { return aim_; }
   void aimBy(Vec2 degrees);

@@ -24,7 +24,7 @@ std::optional<RayHit> castAgainst(const Ray& ray, float reach, ColliderState& ta
 }
 
 /// The nearest place along the ray at which a ball of `radius` first touches the collider. A
-/// ball that touches it at the start is met at once.
+/// ball that touches it at the start is met at once if it moves toward it, else not at all.
 std::optional<RayHit> sweepAgainst(const Ray& ray, float radius, float reach,
                                    ColliderState& target) {
   const btVector3 from = toBullet(ray.origin);

@@ -29,7 +29,8 @@ struct RayOptions {
 /// The nearest collider along a ray, as the scene stands now. One that holds the origin is missed.
 std::optional<RayHit> raycast(const Ray& ray, float reach = 2000, const RayOptions& options = {});
 /// The nearest collider that a ball of `radius` meets as it is swept along a ray: `distance` is how
-/// far its centre has come by then. One that the ball touches where it starts is met at once.
+/// far its centre has come by then. One that the ball already touches where it starts is met at
+/// once if the ball moves toward it, and not at all if it moves away.
 std::optional<RayHit> spherecast(const Ray& ray, float radius, float reach = 2000,
                                  const RayOptions& options = {});
 /// The same against one collider, whatever lies in front of it.

@@ -1,9 +1,14 @@
 #include "engine/services/preferences.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <charconv>
 #include <deque>
 #include <limits>
 #include <optional>
@@ -33,16 +38,99 @@ int checked(int code) {
   return code;
 }
 
-/// Renames the file, with its journal, to a name that no earlier casualty has.
-fs::path moveAside(const fs::path& file) {
-  fs::path aside;
-  for (int n = 1; aside.empty() || fs::exists(aside); ++n) {
-    aside = fmt::format("{}.corrupt-{}", file.string(), n);
+/// The files that SQLite keeps beside a store while it is open, by the ends of their names.
+constexpr std::string_view kCompanions[] = {"-wal", "-shm", "-journal"};
+
+fs::path withSuffix(const fs::path& file, std::string_view suffix) {
+  return fs::path(file) += suffix;
+}
+
+/// Where a repair builds the store that is to take the file's place.
+fs::path freshName(const fs::path& file) { return withSuffix(file, ".repaired"); }
+
+fs::path asideName(const fs::path& file, int number) {
+  return fmt::format("{}.corrupt-{}", file.string(), number);
+}
+
+/// The number of the file last moved aside, or 0 where none was.
+int lastAside(const fs::path& file) {
+  const std::string prefix = file.filename().string() + ".corrupt-";
+  int last = 0;
+  std::error_code unreadable;
+  for (const auto& entry : fs::directory_iterator(file.parent_path(), unreadable)) {
+    const std::string name = entry.path().filename().string();
+    const char* end = name.data() + name.size();
+    int number = 0;
+    if (!name.starts_with(prefix)) continue;
+    const auto read = std::from_chars(name.data() + prefix.size(), end, number);
+    if (read.ec == std::errc() && read.ptr == end) last = std::max(last, number);
   }
-  fs::rename(file, aside);
-  std::error_code noJournal;
-  fs::rename(file.string() + "-wal", aside.string() + "-wal", noJournal);
-  return aside;
+  return last;
+}
+
+std::error_code lastError() { return {errno, std::generic_category()}; }
+
+/// Waits until the file, or a folder's list of names, is on the disk.
+void syncToDisk(const fs::path& path) {
+  const int handle = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (handle < 0) throw fs::filesystem_error("cannot open", path, lastError());
+  const bool synced = fsync(handle) == 0;
+  const std::error_code error = lastError();
+  ::close(handle);
+  if (!synced) throw fs::filesystem_error("cannot write to the disk", path, error);
+}
+
+/// Each rename of a repair is on the disk before the next step, which may be a kill.
+void renameDurably(const fs::path& from, const fs::path& to, const std::function<void()>& step) {
+  fs::rename(from, to);
+  syncToDisk(to.parent_path());
+  step();
+}
+
+void removeWithCompanions(const fs::path& file) {
+  fs::remove(file);
+  for (const std::string_view suffix : kCompanions) fs::remove_all(withSuffix(file, suffix));
+}
+
+/// Moves what SQLite left beside the file to the same places beside `aside`, where they are free.
+void moveCompanions(const fs::path& file, const fs::path& aside,
+                    const std::function<void()>& step) {
+  for (const std::string_view suffix : kCompanions) {
+    const fs::path companion = withSuffix(file, suffix), moved = withSuffix(aside, suffix);
+    if (!fs::exists(fs::symlink_status(companion))) continue;
+    if (fs::exists(fs::symlink_status(moved))) {
+      fs::remove_all(companion);
+    } else {
+      renameDurably(companion, moved, step);
+    }
+  }
+}
+
+/// "The 3 values that could still be read were kept", counted in words that read right.
+std::string whatWasKept(std::size_t count) {
+  if (count == 0) return "no value could be read from it";
+  if (count == 1) return "the 1 value that could still be read was kept";
+  return fmt::format("the {} values that could still be read were kept", count);
+}
+
+/// What stands where a file should, in words, or nothing where it is a file or nothing.
+std::optional<std::string_view> notAFile(const fs::path& path) {
+  switch (fs::status(path).type()) {
+    case fs::file_type::regular:
+    case fs::file_type::not_found:
+      return std::nullopt;
+    case fs::file_type::directory:
+      return "a folder";
+    case fs::file_type::fifo:
+      return "a pipe";
+    case fs::file_type::socket:
+      return "a socket";
+    case fs::file_type::block:
+    case fs::file_type::character:
+      return "a device";
+    default:
+      return "not a plain file";
+  }
 }
 
 /// A text that sorts strictly between `low` and `high`, about halfway, or nothing where no text
@@ -110,16 +198,28 @@ class Preferences::Store {
  public:
   using Values = decltype(values_);
 
-  explicit Store(const fs::path& file)
+  /// With a write-ahead log a commit is whole after any kill, and does not wait for the disk.
+  static constexpr std::string_view kLive =
+      "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;";
+  /// A store that a repair builds is one file, on the disk at its commit.
+  static constexpr std::string_view kFresh =
+      "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL;";
+
+  Store(const fs::path& file, std::string_view journal)
       : Store(file.c_str(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) {
-    // Where the file may not be written, SQLite opens it for reading alone, and only the first
-    // save would tell.
-    if (sqlite3_db_readonly(database_.get(), "main") == 1) throw StoreError(SQLITE_READONLY);
+    // Another process that writes is waited for a little, not taken for damage.
     sqlite3_busy_timeout(database_.get(), 200);
-    // With a write-ahead log a commit is whole after any kill, and does not wait for the disk.
-    execute(
-        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-        "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    execute(fmt::format(
+        "{} CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID",
+        journal));
+    // A file that takes no writes may read well and tell only at the first save: SQLite opens
+    // for reading alone a file that names a later writer or whose index it cannot map, and a
+    // view reads as a table. So a value is written here and taken back.
+    const int begun = sqlite3_exec(database_.get(), "BEGIN IMMEDIATE", {}, {}, {});
+    if (begun == SQLITE_BUSY) return;  // Says nothing of the file.
+    checked(begun);
+    write({}, 0);
+    execute("ROLLBACK");
   }
 
   /// Every value of the file that can still be read, its log included, without writing beside it.
@@ -129,6 +229,8 @@ class Preferences::Store {
   /// log. So the file and its log are read from copies in a folder of our own. Failing that, the
   /// file is read where it lies: with its log where the index is there, else without.
   static Values readWhatIsThere(const fs::path& file) {
+    std::error_code missing;
+    if (!fs::is_regular_file(file, missing)) return {};  // Reading a pipe would wait for ever.
     try {
       const ScratchFolder scratch;
       const fs::path copy = scratch.path() / file.filename();
@@ -147,7 +249,46 @@ class Preferences::Store {
     return {};
   }
 
-  void execute(const char* sql) { checked(sqlite3_exec(database_.get(), sql, {}, {}, {})); }
+  /// Builds beside the file a whole store of the values, on the disk, and gives its name.
+  static fs::path buildFresh(const fs::path& file, const Values& values,
+                             const std::function<void()>& step) {
+    const fs::path fresh = freshName(file);
+    removeWithCompanions(fresh);
+    try {
+      std::set<std::string> keys;
+      for (const auto& [key, value] : values) keys.insert(key);
+      Store(fresh, kFresh).writeAll(values, keys);
+      syncToDisk(fresh);
+      syncToDisk(file.parent_path());
+    } catch (const std::exception&) {
+      std::error_code ignored;
+      for (const fs::path& written : {fresh, withSuffix(fresh, "-journal")}) {
+        fs::remove(written, ignored);
+      }
+      throw;
+    }
+    step();
+    return fresh;
+  }
+
+  void execute(std::string_view sql) {
+    checked(sqlite3_exec(database_.get(), std::string(sql).c_str(), {}, {}, {}));
+  }
+
+  /// Writes all the values, or none of them.
+  void writeAll(const Values& values, const std::set<std::string>& keys) {
+    execute("BEGIN IMMEDIATE");
+    try {
+      for (const std::string& key : keys) write(key, values.at(key));
+      execute("COMMIT");
+    } catch (const StoreError&) {
+      // A failed statement or commit may leave the transaction open.
+      if (!sqlite3_get_autocommit(database_.get())) {
+        sqlite3_exec(database_.get(), "ROLLBACK", {}, {}, {});
+      }
+      throw;
+    }
+  }
 
   Values readAll() {
     // Damage in the pages that only a write would touch shows in this check, not in the reading.
@@ -195,7 +336,7 @@ class Preferences::Store {
   }
 
   void write(const std::string& key, const Value& value) {
-    const Statement insert = prepare("INSERT OR REPLACE INTO preferences VALUES (?, ?)");
+    const Statement insert = prepare(kInsert);
     checked(sqlite3_bind_text64(insert.get(), 1, key.data(), key.size(), {}, SQLITE_UTF8));
     const std::string* bytes = std::get_if<std::string>(&value);
     checked(bytes ? sqlite3_bind_blob64(insert.get(), 2, bytes->data(), bytes->size(), {})
@@ -258,6 +399,8 @@ class Preferences::Store {
                                                       Limits::min(), Limits::max()));
   }
 
+  static constexpr const char* kInsert = "INSERT OR REPLACE INTO preferences VALUES (?, ?)";
+
   Statement prepare(const char* sql) {
     sqlite3_stmt* statement = nullptr;
     checked(sqlite3_prepare_v2(database_.get(), sql, -1, &statement, nullptr));
@@ -272,9 +415,35 @@ class Preferences::Store {
   std::unique_ptr<sqlite3, decltype(&sqlite3_close)> database_{nullptr, &sqlite3_close};
 };
 
+/// Keeps a second copy of the game from saving in the same folder, where the one that saved last
+/// would undo the other's progress. The lock goes with the process, however it ends.
+class Preferences::FolderLock {
+ public:
+  /// Nothing where another process holds the folder. Throws where the lock cannot be made.
+  static std::unique_ptr<FolderLock> take(const fs::path& folder) {
+    const fs::path path = folder / "preferences.lock";
+    const int handle =
+        ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+    if (handle < 0) throw fs::filesystem_error("cannot make the lock", path, lastError());
+    auto lock = std::unique_ptr<FolderLock>(new FolderLock(handle));
+    // A file system that keeps no locks cannot say that the folder is in use.
+    if (flock(handle, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return nullptr;
+    return lock;
+  }
+  ~FolderLock() { ::close(handle_); }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  explicit FolderLock(int handle) : handle_(handle) {}
+
+  int handle_;
+};
+
 Preferences::Preferences() = default;
 
 Preferences::~Preferences() {
+  changed_ = true;                                // A last try for what could not be saved.
   if (std::uncaught_exceptions() == 0) commit();  // Else the frame was broken off halfway.
 }
 
@@ -282,22 +451,23 @@ void Preferences::open(const fs::path& folder) {
   const fs::path file = folder / "preferences.db";
   try {
     fs::create_directories(folder);
-    try {
-      store_ = std::make_unique<Store>(file);
-      values_ = store_->readAll();
-    } catch (const StoreError& error) {
-      if (!error.isCorruption()) throw;
-      store_.reset();
-      values_ = Store::readWhatIsThere(file);
-      const fs::path aside = moveAside(file);
-      store_ = std::make_unique<Store>(file);
-      for (const auto& [key, value] : values_) unsaved_.insert(key);
+    if (const auto what = notAFile(file)) {
       logWarning(
-          fmt::format("the saved progress is damaged; the {} values that could still be "
-                      "read were kept, and the file was moved to {}",
-                      values_.size(), aside.string()));
-      commit();
+          fmt::format("progress cannot be kept in {}, which is {}: play goes on without "
+                      "saving",
+                      file.string(), *what));
+      return;
     }
+    lock_ = FolderLock::take(folder);
+    if (!lock_) {
+      values_ = Store::readWhatIsThere(file);
+      logWarning(
+          fmt::format("the progress in {} is in use by another copy of the game: this one "
+                      "plays on without saving",
+                      folder.string()));
+      return;
+    }
+    openStore(file);
   } catch (const std::runtime_error& error) {
     store_.reset();
     values_ = Store::readWhatIsThere(file);
@@ -305,16 +475,90 @@ void Preferences::open(const fs::path& folder) {
   }
 }
 
-void Preferences::commit() {
-  const std::set<std::string> keys = std::exchange(unsaved_, {});
-  if (!store_ || keys.empty()) return;
+/// Opens the store, repairing it where it cannot be used. A repair leaves at every moment the old
+/// store or the whole new one in the folder, under its name or the fresh one's. One that was cut
+/// short after the old one was moved aside is finished here from the fresh one.
+void Preferences::openStore(const fs::path& file) {
+  if (const fs::path fresh = freshName(file); fs::exists(fresh)) {
+    if (fs::exists(file)) {
+      removeWithCompanions(fresh);  // Cut short before the old one was moved: it still holds all.
+    } else {
+      const fs::path aside = asideName(file, lastAside(file));
+      moveCompanions(file, aside, afterRepairStep);
+      renameDurably(fresh, file, afterRepairStep);
+      logWarning(
+          fmt::format("a repair of the saved progress was cut short, and has now been "
+                      "finished; the damaged file is at {}",
+                      aside.string()));
+    }
+  }
   try {
-    store_->execute("BEGIN IMMEDIATE");
-    for (const std::string& key : keys) store_->write(key, values_.at(key));
-    store_->execute("COMMIT");
+    store_ = std::make_unique<Store>(file, Store::kLive);
+    values_ = store_->readAll();
+    if (values_.empty()) redoCutShortRepair(file);
   } catch (const StoreError& error) {
-    store_.reset();  // Closing rolls the transaction back.
-    logWarning(fmt::format("progress can no longer be saved: {}", error.what()));
+    store_.reset();
+    values_ = Store::readWhatIsThere(file);
+    replaceStore(file, fmt::format("the saved progress was damaged ({})", error.what()), true);
+  }
+}
+
+/// Puts a store of the values in memory in the file's place. A damaged file is moved aside first;
+/// where the new store cannot be written, it stays, and the values only in memory.
+void Preferences::replaceStore(const fs::path& file, std::string_view what, bool damaged) {
+  fs::path aside;
+  const auto said = [&](std::string_view outcome) {
+    logWarning(fmt::format(
+        "{}{}; {}, and the damaged file was {}", what, outcome, whatWasKept(values_.size()),
+        aside.empty() ? "left where it is" : fmt::format("moved to {}", aside.string())));
+  };
+  try {
+    const fs::path fresh = Store::buildFresh(file, values_, afterRepairStep);
+    store_.reset();  // Before its file is replaced.
+    if (damaged) {
+      aside = asideName(file, lastAside(file) + 1);
+      renameDurably(file, aside, afterRepairStep);
+      moveCompanions(file, aside, afterRepairStep);
+    }
+    renameDurably(fresh, file, afterRepairStep);
+    store_ = std::make_unique<Store>(file, Store::kLive);
+    said("");
+  } catch (const std::runtime_error& error) {
+    store_.reset();
+    said(fmt::format(", and cannot be repaired ({}): play goes on without saving", error.what()));
+  }
+}
+
+/// An empty store beside a file moved aside that still holds values is what an earlier version
+/// left where it was killed in the middle of a repair: the repair is done again from that file.
+void Preferences::redoCutShortRepair(const fs::path& file) {
+  const int last = lastAside(file);
+  if (last == 0) return;
+  const fs::path aside = asideName(file, last);
+  Store::Values kept = Store::readWhatIsThere(aside);
+  if (kept.empty()) return;
+  values_ = std::move(kept);
+  replaceStore(file,
+               fmt::format("the saved progress was found empty beside {}, where a repair that "
+                           "was cut short had moved it",
+                           aside.string()),
+               false);
+}
+
+void Preferences::commit() {
+  if (!store_ || unsaved_.empty() || !std::exchange(changed_, false)) return;
+  try {
+    store_->writeAll(values_, unsaved_);
+    unsaved_.clear();
+    failing_ = false;
+  } catch (const StoreError& error) {
+    // The store stays: a disk that was full or a lock held elsewhere may be free at the next try.
+    if (!std::exchange(failing_, true)) {
+      logWarning(
+          fmt::format("progress could not be saved just now ({}); it is kept, and saved "
+                      "with the next change",
+                      error.what()));
+    }
   }
 }
 
@@ -323,6 +567,11 @@ void Preferences::set(std::string_view key, Value value) {
   if (!added && entry->second == value) return;
   entry->second = std::move(value);
   unsaved_.insert(entry->first);
+  changed_ = true;
+}
+
+std::string folderNamed(const std::string& name) {
+  return name.empty() ? "expected the name of a folder" : "";
 }
 
 }  // namespace wf

@@ -36,10 +36,17 @@ Vec2 Text::cornerOf(Vec2 pen, const font::Glyph& glyph, const Pass& pass) const 
   return pen / layout_.size + Vec2(glyph.area.x, glyph.area.y - pass.drop);
 }
 
+const TextLayout& Text::layout() const {
+  TextLayout::Request request{text_, size, align, box, wrap, whole};
+  if (request != layout_.request) layout_ = TextLayout(std::move(request));
+  return layout_;
+}
+
+Rect Text::area() const { return text_.empty() || size <= 0 ? Rect{0, 0, 0, 0} : layout().area; }
+
 void Text::appendQuads(std::vector<Quad>& quads) const {
   if (text_.empty() || size <= 0 || color.a <= 0) return;
-  TextLayout::Request request{text_, size, align, box, wrap};
-  if (request != layout_.request) layout_ = TextLayout(std::move(request));
+  layout();
 
   // Shadow, outline and fill, in the order drawn; a clear one is left out.
   std::vector<Pass> passes;

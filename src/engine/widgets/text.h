@@ -17,12 +17,17 @@ class Text : public Widget {
   Align align = Align::kCentre;
   Vec2 box;           ///< The text shrinks until it fits this. A side of 0 sets no limit.
   bool wrap = false;  ///< Lines break between words to fit the width of `box`.
-  Color outline{0};   ///< Clear for none.
-  Color shadow{0};    ///< Clear for none.
+  /// A text that this one begins, such as one being typed out, laid out as that one will be.
+  std::string whole;
+  Color outline{0};  ///< Clear for none.
+  Color shadow{0};   ///< Clear for none.
 
   const std::string& text() const { return text_; }
   /// UTF-8; a line feed starts a new line.
   void setText(std::string_view text) { text_ = text; }
+
+  /// What the lettering covers, in the object's own units, laid out as it will be drawn.
+  Rect area() const;
 
   void appendQuads(std::vector<Quad>& quads) const override;
   /// Laying it out first elsewhere would change where its glyphs are kept.
@@ -40,6 +45,8 @@ class Text : public Widget {
 
   struct Pass;
 
+  /// Lays the text out again if it or its look has changed since it last was.
+  const TextLayout& layout() const;
   int rasterSize() const;
   /// Where a glyph's lower left corner lies, in ems from the text's origin.
   Vec2 cornerOf(Vec2 pen, const font::Glyph& glyph, const Pass& pass) const;

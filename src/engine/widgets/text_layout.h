@@ -18,6 +18,9 @@ struct TextLayout {
     Align align = Align::kCentre;
     Vec2 box;
     bool wrap = false;
+    /// A text that `text` begins, such as one being typed out: the letters stand where they will
+    /// in it, so that none moves as the rest is added. Ignored if empty or not begun by `text`.
+    std::string whole;
 
     bool operator==(const Request&) const = default;
   };
@@ -32,6 +35,7 @@ struct TextLayout {
   Request request;
   float size = 0;  ///< The requested size, less whatever it took to fit the box.
   std::vector<Letter> letters;
+  Rect area{0, 0, 0, 0};  ///< What the lines cover, from capitals to descenders.
 };
 
 }  // namespace wf

@@ -1,5 +1,6 @@
 #include "game/archery/arrow.h"
 
+#include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/image.h"
 #include "game/state/game_manager.h"
@@ -8,8 +9,17 @@ namespace wf {
 namespace {
 
 constexpr float kSlowMotion = 0.4f;
-/// How far behind the tip the ride begins: ahead of the archer, so that he is left out of it.
-constexpr float kFirstTrail = 0.3f;
+/// Real seconds that the ride takes from the archer's camera onto its trail: a few frames, so the
+/// picture goes on unbroken, with the arrow in it, from over the shoulder to behind the arrow.
+constexpr float kEasing = 0.15f;
+/// Past the archer's bow and over his stand, with its barrel and posts, the trail rides higher and
+/// wider to the right, on the side of his camera, and comes in as the arrow flies that far.
+constexpr Vec2 kStandClearance{0.8f, 1};  ///< To the right, and up.
+constexpr float kStandReach = 8;
+/// The ride looks this many degrees above the middle of the arrow, which keeps in sight where the
+/// arrow goes.
+constexpr float kLookAbove = 8;
+constexpr float kMiddle = -0.5f;  ///< Of the arrow, along its own axis from the tip.
 constexpr std::string_view kCamera = "ArrowCamer";
 
 void showCrosshair(bool shown) { namedObject("Crosshairs").get<Image>().setEnabled(shown); }
@@ -24,22 +34,36 @@ Handlers Arrow::handlers() const {
 void Arrow::onRelease() {
   showCrosshair(false);
   Object& seat = *object().findChild(kCamera);
-  const Vec3 place = seat.localPosition();
-  ride_ = Ride{object().position(), std::max(-place.z, kFirstTrail)};
-  seat.setLocalPosition({place.x, place.y, -kFirstTrail}).setActive(true);
+  Camera& lens = seat.get<Camera>();
+  // The camera that shows the release, before this one covers it.
+  const Ref<Camera> archer = Camera::main();
+  const Object& eye = archer ? archer->object() : seat;
+  ride_ = Ride{object().toLocal(eye.precisePosition()),
+               glm::inverse(object().rotation()) * eye.rotation(),
+               archer ? archer->fieldOfView : lens.fieldOfView,
+               seat.localPosition(),
+               lens.fieldOfView,
+               object().position()};
+  seat.setLocalPosition(ride_->place).setLocalRotation(ride_->turn).setActive(true);
+  lens.fieldOfView = ride_->view;
   gameTime().scale = kSlowMotion;
 }
 
-void Arrow::onFrame() {
-  // Where the ride settles, the archer would stand in its way at the release; so it starts
-  // beside the tip, stays where the arrow left it, and then follows at its distance.
+void Arrow::onLateFrame() {
   if (!ride_ || !flying()) return;
-  Object& seat = *object().findChild(kCamera);
-  const float flown = glm::distance(object().position(), ride_->release);
-  const float trail = std::min(ride_->trail, kFirstTrail + flown);
-  const Vec3 place = seat.localPosition();
-  seat.setLocalPosition({place.x, place.y, -trail});
-  if (trail == ride_->trail) ride_.reset();
+  ride_->seconds += gameTime().realDelta;
+  const Object& arrow = object();
+  const float flown = glm::distance(arrow.position(), ride_->release);
+  const Vec2 clearance = kStandClearance * std::max(1 - flown / kStandReach, 0.f);
+  const Vec3 trail = arrow.toWorld(ride_->trail) + arrow.right() * clearance.x + kUp * clearance.y;
+  const Quat look = lookRotation(arrow.toWorld({0, 0, kMiddle}) - trail) *
+                    glm::angleAxis(glm::radians(-kLookAbove), kRight);
+
+  const float share = glm::smoothstep(0.f, kEasing, ride_->seconds);
+  Object& seat = *arrow.findChild(kCamera);
+  seat.setLocalPosition(glm::mix(ride_->place, arrow.toLocal(glm::dvec3(trail)), share))
+      .setLocalRotation(glm::slerp(ride_->turn, glm::inverse(arrow.rotation()) * look, share));
+  seat.get<Camera>().fieldOfView = glm::mix(ride_->view, ride_->trailView, share);
 }
 
 void Arrow::endFlight(bool expired) {
@@ -50,12 +74,6 @@ void Arrow::endFlight(bool expired) {
   wait();
 }
 
-void Arrow::wait() {
-  Object& seat = *object().findChild(kCamera);
-  // A flight cut short leaves the ride where it settles, for whatever flies with it next.
-  if (ride_) seat.setLocalPosition({seat.localPosition().x, seat.localPosition().y, -ride_->trail});
-  ride_.reset();
-  seat.setActive(false);
-}
+void Arrow::wait() { object().findChild(kCamera)->setActive(false); }
 
 }  // namespace wf

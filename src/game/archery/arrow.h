@@ -11,7 +11,7 @@ class Arrow : public Projectile {
  public:
   Handlers handlers() const override;
   void onRelease() override;
-  void onFrame() override;
+  void onLateFrame() override;
   void onImpact() override { endFlight(false); }
   void onExpiry() override { endFlight(true); }
 
@@ -20,12 +20,18 @@ class Arrow : public Projectile {
  private:
   void endFlight(bool expired);
 
-  /// The ride's place behind the tip: it starts beside the tip and falls back as the arrow flies.
+  /// The ride starts where the archer's camera was at the release, in the arrow's own space, and
+  /// eases onto its trail behind the arrow.
   struct Ride {
-    Vec3 release;  ///< Where the tip left the string.
-    float trail;   ///< How far behind the tip the ride settles.
+    Vec3 place;
+    Quat turn;
+    float view;         ///< The field of view.
+    Vec3 trail;         ///< Where it settles, in the arrow's own space.
+    float trailView;    ///< Its field of view there.
+    Vec3 release;       ///< Where the tip left the string.
+    float seconds = 0;  ///< Real seconds since the release.
   };
-  std::optional<Ride> ride_;  ///< Until the ride has settled.
+  std::optional<Ride> ride_;  ///< For as long as the arrow flies.
 };
 
 }  // namespace wf

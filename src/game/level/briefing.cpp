@@ -47,6 +47,7 @@ Routine BookReadingScript::AutoTypeLion() {
 
   // Each character has its own moment, so that the pace does not depend on the frame rate.
   const std::string_view line = lineTxt[level - 1];
+  storywrite->whole = line;  // So that no word moves to another line as the rest is typed.
   double due = gameTime().now;
   for (std::size_t typed = 1; typed <= line.size(); ++typed) {
     if (typed < line.size() && continuesCharacter(line[typed])) continue;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <ranges>
 
 #include "engine/services/preferences.h"
 #include "game/state/game_manager.h"
@@ -47,6 +48,13 @@ void addCoins(int amount) {
 void LockInApps::lockOnce() {
   if (BoolPrefs::GetBool(AppConstants::IS_FIRST_TIME)) return;
   BoolPrefs::SetBool(AppConstants::IS_FIRST_TIME, true);
+  // A store that lost the mark above in a repair but kept a lock has had its first run.
+  const auto levels = std::views::iota(1, kLevelSlots + 1);
+  if (std::ranges::any_of(levels, [](int level) {
+        return preferences().has(AppConstants::CHECK_LEVEL_LOCKED(level));
+      })) {
+    return;
+  }
   for (int level = 1; level <= kLevelSlots; ++level) {
     BoolPrefs::SetBool(AppConstants::CHECK_LEVEL_LOCKED(level), level > 1);
   }

@@ -34,7 +34,7 @@ int coins();
 /// Adds to the balance or takes from it. It stops at the ends of the integers.
 void addCoins(int amount);
 
-/// Locks every level but the first, on the first run only.
+/// Locks every level but the first, on the first run only: in a store that holds no lock.
 class LockInApps : public Component {
  public:
   static void lockOnce();

@@ -234,9 +234,12 @@ TEST_F(PhysicsTest, ABallSweptAlongARayStopsWhereItFirstTouches) {
   EXPECT_FALSE(spherecast(ray, 0.5f, 1, {.ignoring = post}));
   // Past the wall the sheet is met, a ball's radius short of it.
   EXPECT_NEAR(spherecast({{0, 0, 6}, kForward}, 0.5f)->distance, 2.5f, 0.02f);
-  // A ball that starts against a wall is stopped where it stands.
-  EXPECT_NEAR(spherecast({{0, 0, 4.2f}, -kForward}, 0.5f, 50, {.ignoring = post})->distance, 0,
-              0.02f);
+  // A ball that starts against a wall is stopped where it stands if it moves toward it, and let
+  // go if it moves away.
+  const auto against = spherecast({{0, 0, 4.2f}, kForward}, 0.5f, 50, {.ignoring = post});
+  ASSERT_TRUE(against);
+  EXPECT_NEAR(against->distance, 0, 0.02f);
+  EXPECT_FALSE(spherecast({{0, 0, 4.2f}, -kForward}, 0.5f, 50, {.ignoring = post}));
 }
 
 TEST_F(PhysicsTest, WhatOnlyBlocksSightStopsNoBodyAndOnlyTheCastsThatLookForAView) {

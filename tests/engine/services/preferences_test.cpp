@@ -1,6 +1,8 @@
 #include "engine/services/preferences.h"
 
+#include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <thread>
 
 #include "support/engine_test.h"
 
@@ -15,6 +18,48 @@ namespace wf {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// Another program's connection to a store.
+class Connection {
+ public:
+  explicit Connection(const std::filesystem::path& file) { sqlite3_open(file.c_str(), &database_); }
+  ~Connection() { sqlite3_close(database_); }
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  int run(const char* sql) { return sqlite3_exec(database_, sql, nullptr, nullptr, nullptr); }
+
+ private:
+  sqlite3* database_ = nullptr;
+};
+
+/// Holds the store's write lock while it lives, as a program that writes does.
+struct WriteLock : Connection {
+  explicit WriteLock(const std::filesystem::path& file) : Connection(file) {
+    EXPECT_EQ(run("BEGIN IMMEDIATE"), SQLITE_OK);
+  }
+  ~WriteLock() { run("COMMIT"); }
+};
+
+/// Makes files stop growing past a size while it lives, as a full disk does.
+class FullDisk {
+ public:
+  explicit FullDisk(rlim_t room) : signal_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &before_);
+    const rlimit limit{room, before_.rlim_max};  // A limit on the size binds even the superuser.
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, signal_);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+
+ private:
+  rlimit before_;
+  void (*signal_)(int);
+};
 
 class StoredPreferences : public EngineTest {
  protected:
@@ -29,14 +74,40 @@ class StoredPreferences : public EngineTest {
   }
   using Values = std::map<std::string, std::variant<int, std::string>>;
 
+  static void set(Preferences& stored, const Values& values) {
+    for (const auto& [key, value] : values) {
+      if (const int* number = std::get_if<int>(&value)) stored.setInt(key, *number);
+      if (const auto* text = std::get_if<std::string>(&value)) stored.setString(key, *text);
+    }
+  }
   /// Starts the folder afresh with these values.
   void store(const Values& values) const {
     fs::remove_all(folder);
-    const auto stored = reopen();
-    for (const auto& [key, value] : values) {
-      if (const int* number = std::get_if<int>(&value)) stored->setInt(key, *number);
-      if (const auto* text = std::get_if<std::string>(&value)) stored->setString(key, *text);
+    set(*reopen(), values);
+  }
+  /// The same, by a run that is killed after it saved them, so that they lie in its log.
+  void storeAndKill(const Values& values) const {
+    fs::remove_all(folder);
+    const pid_t child = fork();
+    if (child == 0) {
+      Preferences stored;
+      stored.open(folder);
+      set(stored, values);
+      stored.commit();
+      _exit(0);
     }
+    waitpid(child, nullptr, 0);
+  }
+  /// Marks the file as written by a later version, which this one may read but not write.
+  void nameALaterWriter() const {
+    std::string bytes = contents(file);
+    bytes[18] = 3;
+    std::ofstream(file, std::ios::binary) << bytes;
+  }
+  /// Puts a folder where SQLite keeps the index of the log, which leaves the file read-only.
+  void makeTheIndexAFolder() const {
+    fs::remove(shm);
+    fs::create_directory(shm);
   }
   /// Those of the keys of `values` that a new run finds, with what it finds, read as the same type.
   Values readBack(const Values& values) const {
@@ -57,9 +128,19 @@ class StoredPreferences : public EngineTest {
     return {std::istreambuf_iterator<char>(in), {}};
   }
 
+  /// Every file in the folder, by name, with what it holds.
+  std::map<fs::path, std::string> listing() const {
+    std::map<fs::path, std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder)) files[entry.path()] = contents(entry);
+    return files;
+  }
+
   const fs::path folder =
       fs::temp_directory_path() / fmt::format("windfall-preferences-{}", getpid());
   const fs::path file = folder / "preferences.db";
+  const fs::path wal = fs::path(file) += "-wal";
+  const fs::path shm = fs::path(file) += "-shm";
+  const fs::path aside = fs::path(file) += ".corrupt-1";
 };
 
 TEST_F(StoredPreferences, KeepAnyBytesAndTheTypeOfEachValue) {
@@ -228,19 +309,86 @@ TEST_F(StoredPreferences, AFolderThatCannotBeMadeWarnsOnceAndPlayGoesOn) {
   EXPECT_EQ(warnings(), 1);
 }
 
-TEST_F(StoredPreferences, AFileThatCannotBeWrittenIsStillReadAndPlayGoesOn) {
-  reopen()->setInt("coins", 5);
-  const fs::path log = fs::path(file) += "-wal";
-  fs::create_directory(log);  // Without its log the file can be read, but not written.
-  preferences().open(folder);
-  EXPECT_EQ(preferences().getInt("coins"), 5);
-  preferences().setInt("coins", 6);
-  runFrames(2);
-  EXPECT_EQ(preferences().getInt("coins"), 6);
-  EXPECT_EQ(warnings(), 1);
+TEST_F(StoredPreferences, AStoreThatTakesNoWritesInAFolderThatDoesIsRepaired) {
+  const struct {
+    const char* damage;
+    std::function<void()> damageFile;
+  } cases[] = {
+      {"a header that names a later writer", [&] { nameALaterWriter(); }},
+      {"an index that is a folder", [&] { makeTheIndexAFolder(); }},
+      {"a log that is a folder", [&] { fs::remove(wal), fs::create_directory(wal); }},
+      {"a table that is a view",
+       [&] {
+         Connection(file).run(
+             "ALTER TABLE preferences RENAME TO kept; CREATE VIEW preferences AS SELECT * FROM "
+             "kept");
+       }},
+  };
+  for (int count = 0; const auto& [damage, damageFile] : cases) {
+    SCOPED_TRACE(damage);
+    store({{"coins", 5}, {"USER_NAME", "Robin"}});
+    damageFile();
+    testing::internal::CaptureStderr();
+    {
+      const auto stored = reopen();
+      EXPECT_EQ(stored->getInt("coins"), 5);
+      EXPECT_EQ(stored->getString("USER_NAME"), "Robin");
+      stored->setInt("coins", 6);
+    }
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr(fmt::format("moved to {}\n", aside.string())));
+    EXPECT_EQ(reopen()->getInt("coins"), 6);
+    EXPECT_EQ(warnings(), ++count);
+  }
+}
 
-  fs::remove(log);
-  EXPECT_EQ(reopen()->getInt("coins"), 5) << "the file is left as it was";
+TEST_F(StoredPreferences, ASaveThatFailsIsKeptAndMadeWithTheNextChange) {
+  const struct {
+    const char* fault;
+    std::function<std::shared_ptr<void>()> start;  ///< The fault lasts while this lives.
+  } faults[] = {
+      {"a full disk", [] { return std::make_shared<FullDisk>(1024); }},
+      {"a write lock held elsewhere", [&] { return std::make_shared<WriteLock>(file); }},
+  };
+  for (int count = 0; const auto& [fault, start] : faults) {
+    SCOPED_TRACE(fault);
+    store({{"coins", 5}});
+    {
+      Preferences playing;
+      playing.open(folder);
+      {
+        const auto lasting = start();
+        testing::internal::CaptureStderr();
+        playing.setInt("coins", 6);
+        playing.commit();
+        playing.setInt("gems", 1);
+        playing.commit();
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    testing::HasSubstr("could not be saved just now"));
+        EXPECT_EQ(warnings(), ++count);
+      }
+      playing.setInt("gems", 2);
+      playing.commit();
+    }
+    EXPECT_EQ(readBack({{"coins", 0}, {"gems", 0}}), (Values{{"coins", 6}, {"gems", 2}}));
+    EXPECT_EQ(warnings(), count);
+  }
+
+  // A lock held for a moment is waited for.
+  {
+    Preferences playing;
+    playing.open(folder);
+    auto lock = std::make_unique<WriteLock>(file);
+    std::thread release([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      lock.reset();
+    });
+    playing.setInt("coins", 7);
+    playing.commit();
+    release.join();
+  }
+  EXPECT_EQ(reopen()->getInt("coins"), 7);
+  EXPECT_EQ(warnings(), 2);
 }
 
 TEST_F(StoredPreferences, AFolderClosedToThePlayerIsReadWithItsLastSaves) {
@@ -259,11 +407,6 @@ TEST_F(StoredPreferences, AFolderClosedToThePlayerIsReadWithItsLastSaves) {
     preferences().setInt("coins", 9);
     runFrames();
     _exit(warnings() == 1 ? coins : 97);
-  };
-  const auto listing = [&] {
-    std::map<fs::path, std::string> files;
-    for (const auto& entry : fs::directory_iterator(folder)) files[entry.path()] = contents(entry);
-    return files;
   };
   // The log's index is left behind by a kill, but not by a copy that takes the files alone.
   for (const bool indexKept : {true, false}) {
@@ -295,8 +438,148 @@ TEST_F(StoredPreferences, AFullDiskWarnsOnceAndKeepsWhatWasSaved) {
     }
     _exit(preferences().getInt("coins") == 7 ? warnings() : 99);
   };
-  EXPECT_EXIT(playOnAFullDisk(), testing::ExitedWithCode(1), "can no longer be saved");
+  EXPECT_EXIT(playOnAFullDisk(), testing::ExitedWithCode(1), "could not be saved just now");
   EXPECT_EQ(reopen()->getInt("coins"), 5);
+}
+
+TEST_F(StoredPreferences, AKillAtAnyStepOfARepairLosesNothing) {
+  const Values values{{"Dollars", 1234}, {"USER_NAME", "Robin"}, {"LEVEL_2_LOCKED", 0}};
+  storeAndKill(values);
+  ASSERT_TRUE(fs::exists(wal)) << "the values lie in the log";
+  fs::remove(shm);
+  const auto damaged = listing();
+  int step = 0;
+  for (bool finished = false; !finished; ++step) {
+    SCOPED_TRACE(step);
+    fs::remove_all(folder);
+    fs::create_directory(folder);
+    for (const auto& [path, bytes] : damaged) std::ofstream(path, std::ios::binary) << bytes;
+    makeTheIndexAFolder();
+    const pid_t child = fork();
+    if (child == 0) {
+      Preferences repairing;
+      repairing.afterRepairStep = [&, steps = 0]() mutable {
+        if (steps++ == step) _exit(0);
+      };
+      repairing.open(folder);
+      _exit(1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    finished = WIFEXITED(status) && WEXITSTATUS(status) == 1;
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(readBack(values), values);
+    const std::string warning = testing::internal::GetCapturedStderr();
+    if (!warning.empty()) {
+      EXPECT_THAT(warning, testing::HasSubstr(aside.string()));
+    }
+    EXPECT_TRUE(contents(aside) == damaged.at(file)) << "the damaged file is kept, once";
+    EXPECT_FALSE(fs::exists(fs::path(file) += ".corrupt-2"));
+    EXPECT_FALSE(fs::exists(fs::path(file) += ".repaired"));
+    const int warned = warnings();
+    EXPECT_EQ(readBack(values), values);
+    EXPECT_EQ(warnings(), warned) << "the repair is done";
+  }
+  EXPECT_GT(step, 3) << "the repair has few steps to be cut short at";
+}
+
+TEST_F(StoredPreferences, ARepairThatCannotBeWrittenLeavesTheDamagedFileAndPlaysOnFromWhatReads) {
+  const Values values{{"Dollars", 1234}, {"USER_NAME", "Robin"}};
+  store(values);
+  nameALaterWriter();
+  const std::string damaged = contents(file);
+  {
+    const FullDisk full(1024);
+    testing::internal::CaptureStderr();
+    Preferences playing;
+    playing.open(folder);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr("the damaged file was left where it is"));
+    EXPECT_EQ(playing.getInt("Dollars"), 1234);
+    EXPECT_EQ(playing.getString("USER_NAME"), "Robin");
+    playing.setInt("Dollars", 1300);
+    playing.commit();
+    EXPECT_EQ(playing.getInt("Dollars"), 1300);
+  }
+  EXPECT_TRUE(contents(file) == damaged);
+  EXPECT_EQ(warnings(), 1);
+  EXPECT_EQ(readBack(values), values) << "a start with room repairs it";
+}
+
+TEST_F(StoredPreferences, AnEmptyStoreBesideAFileMovedAsideIsRepairedFromThatFile) {
+  reopen();
+  const std::string empty = contents(file);
+  const Values values{{"Dollars", 1234}, {"LEVEL_2_LOCKED", 0}};
+  store(values);
+  // What a repair that moved the damaged file aside and was killed before it saved left.
+  fs::rename(file, aside);
+  std::ofstream(file, std::ios::binary) << empty;
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(readBack(values), values);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(aside.string()));
+  EXPECT_EQ(readBack(values), values);
+  EXPECT_EQ(warnings(), 1);
+}
+
+TEST_F(StoredPreferences, TheWarningCountsWhatWasKeptInWordsThatReadRight) {
+  const std::pair<Values, const char*> cases[] = {
+      {{}, "; no value could be read from it, and"},
+      {{{"coins", 5}}, "; the 1 value that could still be read was kept, and"},
+      {{{"coins", 5}, {"gems", 2}}, "; the 2 values that could still be read were kept, and"},
+  };
+  for (const auto& [values, words] : cases) {
+    store(values);
+    nameALaterWriter();
+    testing::internal::CaptureStderr();
+    reopen();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(words));
+  }
+}
+
+TEST_F(StoredPreferences, AnythingButAFileWhereTheStoreShouldBeIsRefusedAtOnce) {
+  const struct {
+    const char* what;
+    std::function<void()> make;
+  } cases[] = {
+      {"a pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); }},
+      {"a folder", [&] { fs::create_directory(file); }},
+  };
+  for (const auto& [what, make] : cases) {
+    SCOPED_TRACE(what);
+    fs::remove_all(folder);
+    fs::create_directory(folder);
+    make();
+    const auto type = fs::status(file).type();
+    const auto playInMemory = [&] {
+      alarm(10);  // A store that waits for ever fails rather than hangs.
+      preferences().open(folder);
+      preferences().setInt("coins", 5);
+      runFrames();
+      _exit(preferences().getInt("coins") == 5 ? warnings() : 99);
+    };
+    EXPECT_EXIT(playInMemory(), testing::ExitedWithCode(1), fmt::format("which is {}", what));
+    EXPECT_EQ(fs::status(file).type(), type) << "it is left as it is";
+  }
+}
+
+TEST_F(StoredPreferences, ASecondCopyOfTheGameOnTheFolderSavesNothing) {
+  store({{"Dollars", 10}});
+  {
+    Preferences first, second;
+    first.open(folder);
+    testing::internal::CaptureStderr();
+    second.open(folder);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr(fmt::format("the progress in {} is in use", folder.string())));
+    EXPECT_EQ(second.getInt("Dollars"), 10);
+    first.setInt("Dollars", 15);
+    first.commit();
+    second.setInt("Dollars", 11);
+    second.commit();
+  }
+  EXPECT_EQ(reopen()->getInt("Dollars"), 15);
+  EXPECT_EQ(warnings(), 1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/widgets/text_field.h"
 #include "engine/widgets/utf8.h"
 #include "support/interface_test.h"
+#include "support/text_checks.h"
 
 namespace wf {
 namespace {
@@ -205,6 +206,59 @@ TEST_F(WidgetsTest, TextWrapsAndShrinksToStayInItsBox) {
   text.wrap = true;
   EXPECT_LT(drawnSize(text).x, 3.05f);
   EXPECT_NEAR(drawnSize(text).y, 0.8f, 0.2f);
+}
+
+TEST(TextLayoutTest, WrappedLinesAreBalancedAndNoParagraphEndsOnALoneWord) {
+  struct Case {
+    std::string_view text;
+    Vec2 box;
+    float size;
+  };
+  const Case kCases[]{
+      {"Steer on the left, drive on the right. Lever down reverses.\n"
+       "Keys: arrows or WASD drive, Shift brakes, C is the view.",
+       {7, 1},
+       0.27f},
+      {"Follow the blue trail. Ride through a red can to fill up.\n"
+       "Keys: arrows or WASD ride, Shift brakes, Enter couples.",
+       {7, 1},
+       0.27f},
+      {"With your consent, an ad network may choose ads by your interests. Without it, every "
+       "request asks for ads that are not personalised.",
+       {7.2f, 2.7f},
+       0.32f},
+      {"One two three four five six seven eight nine ten eleven twelve thirteen", {2, 0}, 0.3f},
+      {"Short", {1, 0}, 0.3f},
+      {"A Supercalifragilistic", {1.5f, 0}, 0.3f},  // The long word will not share a line.
+  };
+  for (const Case& row : kCases) {
+    // At every width from the one line's down to a third of it.
+    const float oneLine = widthAt(row.text, row.size);
+    for (float width = std::min(row.box.x, oneLine); width > oneLine / 3; width *= 0.93f) {
+      expectBalanced({std::string(row.text), row.size, Align::kCentre, {width, row.box.y}, true});
+    }
+  }
+  // A paragraph that fits on one line stays on one.
+  EXPECT_EQ(linesOf(TextLayout({"Hit every melon", 0.3f, Align::kLeft, {9, 0}, true})).size(), 1u);
+}
+
+TEST(TextLayoutTest, ATextBeingTypedOutHasEachLetterWhereTheWholeWillHaveIt) {
+  const std::string whole =
+      "Take Fruits from Main Fruit Market and Deliver it in Residential Area, Commercial Area & 2 "
+      "Fruit Shops in City.";
+  const TextLayout::Request request{"", 0.3f, Align::kCentre, {6.7f, 1}, true, whole};
+  const std::vector<TextLayout::Letter> all =
+      TextLayout({.text = whole, .size = 0.3f, .box = request.box, .wrap = true}).letters;
+  for (std::size_t typed = 1; typed <= whole.size(); ++typed) {
+    TextLayout::Request part = request;
+    part.text = whole.substr(0, typed);
+    const std::vector<TextLayout::Letter> letters = TextLayout(part).letters;
+    ASSERT_LE(letters.size(), all.size());
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+      EXPECT_EQ(letters[i].character, all[i].character) << typed;
+      EXPECT_EQ(letters[i].pen, all[i].pen) << typed << ": " << part.text;
+    }
+  }
 }
 
 TEST_F(WidgetsTest, ASliderFollowsItsFingerBeyondItsAreaAndReportsChanges) {

@@ -90,10 +90,9 @@ class Marksman {
     }
   }
 
-  Routine shootSky() {
-    while (!ready() || aimAlong(headingVector(bow_->aim().x) + kUp * 1.2f) > kSteady) {
-      co_await nextFrame();
-    }
+  /// Shoots once with the bow turned that far to the right and up.
+  Routine shootToward(Vec2 aim) {
+    while (!ready() || aimAt(aim) > kSteady) co_await nextFrame();
     hands_.hold(kFireFinger, namedObject("FireButton"));
     co_await nextFrame();
     co_await loose();
@@ -151,8 +150,10 @@ class Marksman {
   }
 
   /// Drags the aim toward a direction, and returns the degrees by which it is off now.
-  float aimAlong(Vec3 direction) {
-    const Vec2 error = anglesOf(direction) - bow_->aim();
+  float aimAlong(Vec3 direction) { return aimAt(anglesOf(direction)); }
+  /// The same toward the bow's angles to the right and up.
+  float aimAt(Vec2 aim) {
+    const Vec2 error = aim - bow_->aim();
     const Vec2 screen = display().size;
     const std::optional<Vec2> finger = hands_.position(kAimFinger);
     if (finger) {
@@ -228,6 +229,16 @@ Refs<Object> worthShooting() {
 
 }  // namespace
 
+Routine shootToward(Hands& hands, Vec2 aim) {
+  Marksman marksman(hands);
+  co_await marksman.shootToward(aim);
+}
+
+Routine shootWhatScores(Hands& hands) {
+  Marksman marksman(hands);
+  co_await marksman.shootOne(worthShooting);
+}
+
 Routine playArchery(Hands& hands) {
   Marksman marksman(hands);
   for (;;) co_await marksman.shootOne(worthShooting);
@@ -236,7 +247,8 @@ Routine playArchery(Hands& hands) {
 Routine shootAt(Hands& hands, std::string tag) {
   Marksman marksman(hands);
   if (tag == "sky") {
-    co_await marksman.shootSky();
+    // Well above the horizon, wherever it is turned.
+    co_await marksman.shootToward({namedObject("Player").get<Bow>().aim().x, 50});
   } else {
     co_await marksman.shootOne([&tag] { return findAllTagged(tag); });
   }

@@ -46,7 +46,7 @@ const LevelDesign& levelDesign(int level) {
        {{balloons, "XbX", -2, 20}, {jars, "PMPP", -21, 11}, {table, "MPXP", 20, 11}, {wagon, "PMPP", 0, 16},
         {stall, "PPMa", -27, 22}, {wheel, "PPMPP", 25, 25}, {tower, "PMP", -12, 31}, {line, "PPMP", 8, 32}}},
       // The canyon.
-      {"High Noon", "Look up! The hoists rest at the top and at the bottom.", 0,
+      {"Long Shadows", "Look up! The hoists rest at the top and at the bottom.", 0,
        {{hoist, "PP", -19, 22}, {hoist, "PMP", 17, 27}, {tower, "PPP", -6, 33}, {barrels, "PXPP", 16, 12},
         {crates, "PMP", -17, 11}, {wagon, "PPPP", 1, 18}, {tower, "PaP", 29, 21}, {line, "PMP", 5, 37}}},
       {"Gold Rush", "Targets duck behind the fences. Have your aim ready before they rise.", 1,

@@ -105,8 +105,9 @@ Template arrowTemplate() {
             arrow.add<Arrow>().impactSound = sounds::thud();
             addRules(arrow);
 
+            // Where the ride settles behind the tip; it turns itself to keep the arrow in view.
             Object& seat = arrow.addChild("ArrowCamer", {0.28f, 0.26f, -2.3f}).setActive(false);
-            Camera& camera = seat.setLocalEuler({2, -2, 0}).add<Camera>();
+            Camera& camera = seat.add<Camera>();
             camera.depth = 1;
             camera.fieldOfView = 42;
             camera.kind = "arrow";

@@ -229,7 +229,10 @@ void buildGameplay() {
   const DrivingRig rig = buildDrivingRig(kit, {.layoutSwitch = false, .mapReach = 70});
   rig.camera.zoom = 1.35f;  // The cart has to fit in too.
 
-  buildValley(makeObject("Valley"));
+  const std::vector<Call>& calls = level(number).calls;
+  const bool market = std::ranges::any_of(
+      calls, [](const Call& call) { return call.address.name == kSuperMarket.name; });
+  buildValley(makeObject("Valley"), market ? kSuperMarket : kSuperStore);
   Builder(kit, rig, level(number)).build();
   addTraffic(kit.levelRoot, level(number).traffic);
 }

@@ -10,32 +10,33 @@ const Level& level(int number) {
   constexpr Vec3 kNorthLane{-85, 0, 52}, kHighStreet{100, 0, 2};
   // clang-format off
   static const std::array<Level, kLevels> kTable{{
-      {"Ride to the farm's cart shed and hitch the small cart to your quad bike.",
+      {"Ride the quad bike to the Fruit Farm and hitch up the small cart.",
        {50, 0, 2}, -90, true, kNoFruit, 0, {}},
-      {"Hitch up the cart at the farm, then take six crates of apples to the Fruit Market.",
+      {"Hitch up the cart at the farm, then take six apple crates to the Main Fruit Market in the "
+       "city.",
        kNorthLane, -90, true, kApples, 6, {{kMarket, 0}}},
-      {"Ride out to the Fruit Farm and load six crates of cherries.",
+      {"Ride out to the Fruit Farm and load six cherry buckets.",
        kHighStreet, -90, false, kCherries, 0, {{kFruitFarm, 6}}, 0.025f, 1},
-      {"Ride into town and load six crates of apples at the Fruit Market.",
+      {"Ride into the city and load six apple buckets at the Main Fruit Market.",
        kFruitFarm.kerb, 180, false, kApples, 0, {{kMarket, 6}}, 0.04f, 2},
-      {"Four crates of oranges for the Fruit Market, and four for the Super Market.",
+      {"Deliver fruits to the City Fruit Market and the Super Market: four crates of oranges each.",
        kHillFarm.kerb, 90, false, kOranges, 8, {{kMarket, 4}, {kSuperMarket, 0}}, 0.04f, 2},
-      {"Hitch up the cart at the farm, then share eight crates of cherries between the Fruit Shop "
-       "and Corner Fruits.",
+      {"Eight cherry crates from the farm, shared between 2 fruit shops: the Fruit Shop and Corner "
+       "Fruits.",
        kNorthLane, -90, true, kCherries, 8, {{kFruitShop, 4}, {kCornerShop, 0}}, 0.05f, 3},
-      {"Collect empty crates at Corner Fruits, the Fruit Shop and the Old Mill, and bring all nine "
-       "to the Fruit Farm.",
+      {"Empty buckets from 3 points, Corner Fruits, the Fruit Shop and the Old Mill, to the Fruit "
+       "Farm.",
        kHighStreet, 90, false, kNoFruit, 0,
        {{kCornerShop, 3}, {kFruitShop, 6}, {kMill, 9}, {kFruitFarm, 0}}, 0.06f, 3},
-      {"Plums from the farm and Hill Farm for the Fruit Market, the Super Market and the Fruit "
+      {"Fruit buckets from your farm and Hill Farm for the Fruit Market, Super Store and Fruit "
        "Shop.",
        {-100, 0, -52}, -90, true, kPlums, 5,
-       {{kHillFarm, 10}, {kMarket, 6}, {kSuperMarket, 3}, {kFruitShop, 0}}, 0.06f, 4},
-      {"Twelve crates of oranges: three each for Rose Cottage, the Old Mill, Park Flats and the "
+       {{kHillFarm, 10}, {kMarket, 6}, {kSuperStore, 3}, {kFruitShop, 0}}, 0.06f, 4},
+      {"Fruits from the Super Store for Rose Cottage, the Old Mill, the Residential Area and a "
        "Café.",
-       kSuperMarket.kerb, -90, false, kOranges, 12,
+       kSuperStore.kerb, -90, false, kOranges, 12,
        {{kCottage, 9}, {kMill, 6}, {kFlats, 3}, {kCafe, 0}}, 0.07f, 4},
-      {"Load up at the Fruit Market for Park Flats, Commerce House, the Fruit Shop and Corner "
+      {"Main Fruit Market fruits for Residential Area, Commercial Area, Fruit Shop and Corner "
        "Fruits.",
        {-2, 0, -35}, 0, false, kApples, 0,
        {{kMarket, 12}, {kFlats, 9}, {kOffices, 6}, {kFruitShop, 3}, {kCornerShop, 0}}, 0.07f, 5},

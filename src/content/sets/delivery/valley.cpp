@@ -208,7 +208,7 @@ Polyline ringLane() {
           true};
 }
 
-void buildValley(Object& root) {
+void buildValley(Object& root, const Address& store) {
   art::Terrain terrain(art::Land::kFarm, 180);
   terrain.cell = 12;
   terrain.cellsOut = 14;
@@ -217,8 +217,8 @@ void buildValley(Object& root) {
   layRoads(root);
   buildCity(root, scenery);
   int variant = 0;
-  for (const Address& address : {kFruitFarm, kHillFarm, kCottage, kMill, kMarket, kSuperMarket,
-                                 kFruitShop, kCornerShop, kCafe, kOffices, kFlats}) {
+  for (const Address& address : {kFruitFarm, kHillFarm, kCottage, kMill, kMarket, store, kFruitShop,
+                                 kCornerShop, kCafe, kOffices, kFlats}) {
     dressAddress(root, scenery, address, variant++);
   }
   for (const auto& [can, bearing] : kFillingStations) {

@@ -20,17 +20,20 @@ struct Address {
 };
 
 // clang-format off
-inline constexpr Address kFruitFarm  {"Fruit Farm",     {-122, 0, -14}, -90, rgb(0xd9483b)};
-inline constexpr Address kHillFarm   {"Hill Farm",      {-90, 0, 52},     0, rgb(0x4f9a48)};
-inline constexpr Address kCottage    {"Rose Cottage",   {-30, 0, -52},  180, rgb(0xd94f7c)};
-inline constexpr Address kMill       {"The Old Mill",   {-62, 0, -8},   -90, rgb(0x3b86d1)};
-inline constexpr Address kMarket     {"Fruit Market",   {30, 0, 2},       0, rgb(0xf08a1f)};
-inline constexpr Address kSuperMarket{"Super Market",   {90, 0, -52},   180, rgb(0xd9483b)};
-inline constexpr Address kFruitShop  {"Fruit Shop",     {62, 0, 25},     90, rgb(0x4f9a48)};
-inline constexpr Address kCornerShop {"Corner Fruits",  {122, 0, -25},   90, rgb(0x9455b3)};
-inline constexpr Address kCafe       {"Café",           {84, 0, 52},      0, rgb(0x8a5a3a)};
-inline constexpr Address kOffices    {"Commerce House", {122, 0, 25},    90, rgb(0x3b86d1)};
-inline constexpr Address kFlats      {"Park Flats",     {30, 0, 52},      0, rgb(0x23aaa5)};
+inline constexpr Address kFruitFarm  {"Fruit Farm",        {-122, 0, -14}, -90, rgb(0xd9483b)};
+inline constexpr Address kHillFarm   {"Hill Farm",         {-90, 0, 52},     0, rgb(0x4f9a48)};
+inline constexpr Address kCottage    {"Rose Cottage",      {-30, 0, -52},  180, rgb(0xd94f7c)};
+inline constexpr Address kMill       {"The Old Mill",      {-62, 0, -8},   -90, rgb(0x3b86d1)};
+inline constexpr Address kMarket     {"Fruit Market",      {30, 0, 2},       0, rgb(0xf08a1f)};
+inline constexpr Address kSuperStore {"Super Store",       {90, 0, -52},   180, rgb(0xd9483b)};
+inline constexpr Address kFruitShop  {"Fruit Shop",        {62, 0, 25},     90, rgb(0x4f9a48)};
+inline constexpr Address kCornerShop {"Corner Fruits",     {122, 0, -25},   90, rgb(0x9455b3)};
+inline constexpr Address kCafe       {"Café",              {84, 0, 52},      0, rgb(0x8a5a3a)};
+inline constexpr Address kOffices    {"Commercial Area",   {122, 0, 25},    90, rgb(0x3b86d1)};
+inline constexpr Address kFlats      {"Residential Area",  {30, 0, 52},      0, rgb(0x23aaa5)};
+// The same shop as the Super Store, under the name by which one order knows it.
+inline constexpr Address kSuperMarket{"Super Market",      kSuperStore.kerb, kSuperStore.bearing,
+                                      kSuperStore.color};
 // clang-format on
 
 /// Where the loose cart waits in the farmyard, and where the bike passes it on the road.
@@ -48,6 +51,7 @@ inline constexpr FillingStation kFillingStations[] = {
 const StreetPlan& roads();
 /// The inner lane of the ring road, clockwise.
 Polyline ringLane();
-void buildValley(Object& root);
+/// Builds the valley with the big shop under the name of `store`: kSuperStore or kSuperMarket.
+void buildValley(Object& root, const Address& store);
 
 }  // namespace wf::delivery
