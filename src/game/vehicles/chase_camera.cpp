@@ -23,8 +23,9 @@ constexpr float kLookAhead = 0.3f;
 /// With no room at all behind, it looks down from this pitch, whatever the view; and from the
 /// steepest where even there the boom is shorter than the vehicle's size allows.
 constexpr float kHighest = 76, kSteepest = 89;
-/// A share of the vehicle's diagonal: the boom comes no closer than that, so the vehicle never
-/// fills the picture.
+/// The least length of the boom, as a share of the vehicle's diagonal, and of the whole boom at
+/// most: it eases in no closer, so that the vehicle never fills the picture, and the rise leaves it
+/// that much room.
 constexpr float kLeast = 1.1f, kLeastShare = 0.65f;
 /// Rates, a second, at which the pitch rises as room shrinks and settles as it grows, and at which
 /// the boom goes out again once clear.
@@ -38,8 +39,18 @@ constexpr int kMostInTheWay = 8;  ///< Things met along one line of sight, at mo
 /// Metres: what comes this close to the line from the eye to the vehicle is in the way, and what
 /// comes that close to the eye, where it would fill the picture.
 constexpr float kClearSight = 0.8f, kNearEye = 1.2f;
-constexpr float kLowestFocus = 1.3f;  ///< Metres above the ground.
+constexpr float kLowestFocus = 1.3f;  ///< Metres above what it follows, where the boom starts.
+/// A boom that meets something this close to the focus is swept again with a ball this much
+/// slimmer; so are the lines of sight to the vehicle's ends.
 constexpr float kBrushed = 0.05f, kSlim = 0.3f;
+
+/// The whole of what the camera follows, which the boom passes through: the body that a seat or a
+/// walker's target belongs to.
+Ref<Object> bodyOf(const Ref<Object>& subject) {
+  Ref<Object> body = subject;
+  while (!body->tryGet<RigidBody>() && body->parent()) body = body->parent();
+  return body->tryGet<RigidBody>() ? body : subject;
+}
 
 /// The shortest turn from the one direction toward the other, of at most `most` degrees.
 Vec3 turnToward(Vec3 from, Vec3 to, float most) {
@@ -78,9 +89,7 @@ void ChaseCamera::onLateFrame() {
   const Vec3 size = vehicle ? vehicle->size : kPersonSize;
   const float speed = vehicle ? subject->get<CarController>().speed() : 0;
   const View& view = overhead_ ? kOverhead : speed < -0.3f ? kBacking : kBehind;
-  Ref<Object> body = subject;  // The boom passes through the whole of what it follows.
-  while (!body->tryGet<RigidBody>() && body->parent()) body = body->parent();
-  if (!body->tryGet<RigidBody>()) body = subject;
+  const Ref<Object> body = bodyOf(subject);
   if (auto* lens = object().tryGet<Camera>()) {
     lens->kind = "chase";
     lens->subject = {body};
