@@ -83,10 +83,9 @@ void main() {
             vec3(isNear ? 0.25 : 0.75, 0.5, 0.5);
   // A look-up blends the four texels about it, so its edge follows their steps, which show from
   // close by. Each pixel of a two by two block looks up at its own corner of a turned square, and
-  // takes the mean of the four from the differences between them: as soft as four look-ups, for
-  // the price of one. The corners lie a quarter and three quarters of a texel either side of the
-  // middle along both axes, so that the four steps of an edge that runs along either fall evenly
-  // apart.
+  // takes the mean of the four from the differences between them: as soft as four look-ups, with
+  // one a pixel. The corners lie a quarter and three quarters of a texel either side of the middle
+  // along both axes, so that the four steps of an edge that runs along either fall evenly apart.
   const vec2 kTexel = vec2(0.5, 1.0) / SHADOW_SIDE;
   const vec2 kAlongX = vec2(0.75, 1.5) * kTexel, kAlongY = vec2(-1.5, 0.75) * kTexel;
   vec2 toward = fract(gl_FragCoord.xy * 0.5) * -2.0 + 1.0;  // Half the way to the pixel beside.
