@@ -1,5 +1,6 @@
-// The chase camera's own work in a frame, in fixed scenes: out in the open, and backed in against
-// a wall, where it has to look for another view with room, and down a street.
+// The chase camera's own work in a frame, in fixed scenes: out in the open; backed in against a
+// wall, where the boom meets it and rises; and between buildings, where awnings and lamp posts
+// stand in the way and fade. Walled in, it has to stay under 50 microseconds.
 #include <benchmark/benchmark.h>
 
 #include "drive/driver.h"

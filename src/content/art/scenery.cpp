@@ -2,6 +2,7 @@
 
 #include "content/art/nature.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace wf::art {
 namespace {
@@ -56,25 +57,31 @@ MeshBuilder& Scenery::chunkAt(Vec3 position) {
 
 void Scenery::place(const MeshPtr& model, Vec3 position, float heading, float scale, Solid solid) {
   position = onGround(position);
-  chunkAt(position).at(position, {0, heading, 0}, scale)->append(model);
-  if (solid != Solid::kNo) addCollider(*model, position, heading, scale, solid);
+  if (solid != Solid::kTrunk && solid != Solid::kSight)
+    chunkAt(position).at(position, {0, heading, 0}, scale)->append(model);
+  if (solid != Solid::kNo) addCollider(model, position, heading, scale, solid);
 }
 
-void Scenery::addCollider(const Mesh& model, Vec3 position, float heading, float scale,
+void Scenery::addCollider(const MeshPtr& model, Vec3 position, float heading, float scale,
                           Solid solid) {
-  Object& object = root_->addChild("Solid", position).setTag(solidTag);
+  Object& object = root_->addChild(solid == Solid::kSight ? "Sight" : "Solid", position);
   object.setLocalEuler({0, heading, 0}).setLocalScale(scale);
-  const Bounds& bounds = model.bounds;
+  if (solid != Solid::kSight) object.setTag(solidTag);
+  const Bounds& bounds = model->bounds;
   if (solid == Solid::kBox) {
     object.add<BoxCollider>(bounds.size(), bounds.centre());
-  } else if (solid == Solid::kTrunk) {
-    object.add<BoxCollider>(Vec3(0.5f, bounds.high.y, 0.5f), kUp * (bounds.high.y / 2));
-    // What spreads above the post stops nobody, but a camera keeps out of it.
-    object.addChild("Crown").add<BoxCollider>(bounds.size(), bounds.centre()).sightOnly = true;
+  } else if (solid == Solid::kTrunk || solid == Solid::kSight) {
+    if (solid == Solid::kTrunk) {
+      object.add<BoxCollider>(Vec3(0.5f, bounds.high.y, 0.5f), kUp * (bounds.high.y / 2)).slender =
+          true;
+    }
+    Object& crown = addModel(object, "Crown", model);
+    crown.get<MeshRenderer>().casting = Casting::kStatic;
+    crown.add<BoxCollider>(bounds.size(), bounds.centre()).sightOnly = true;
   } else {
     std::vector<Vec3> corners;
-    for (const Vertex& vertex : model.vertices) corners.push_back(vertex.position);
-    object.add<MeshCollider>(std::move(corners), model.indices);
+    for (const Vertex& vertex : model->vertices) corners.push_back(vertex.position);
+    object.add<MeshCollider>(std::move(corners), model->indices);
   }
 }
 
@@ -104,7 +111,7 @@ void Scenery::line(const MeshPtr& model, float length, const std::vector<Vec2>& 
       const Vec3 to = onGround(start + run * ((piece + 1) / pieces)), middle = (from + to) / 2.f;
       const float slope = glm::degrees(std::asin(directionOf(to - from).y));
       chunkAt(middle).at(middle, {0, heading, slope}, {stretch, 1, 1})->append(model);
-      if (solid != Solid::kNo) addCollider(*model, middle, heading, 1, solid);
+      if (solid != Solid::kNo) addCollider(model, middle, heading, 1, solid);
     }
   }
 }

@@ -10,8 +10,12 @@ namespace wf::art {
 /// The collider that a placed model gets.
 enum class Solid {
   kNo,
-  kBox,    ///< Its bounds.
-  kTrunk,  ///< A post as high as the model, at its origin; cameras keep out of all its bounds.
+  kBox,  ///< Its bounds.
+  /// A post as high as the model, at its origin. What spreads above it stops nobody and only
+  /// blocks the view, so the model is drawn on its own, for a camera to fade it while it is in the
+  /// way.
+  kTrunk,
+  kSight,  ///< Like kTrunk without the post: stops nobody, as a palm by the path does not.
   kMesh,   ///< Its very triangles.
 };
 
@@ -62,7 +66,7 @@ class Scenery {
 
  private:
   MeshBuilder& chunkAt(Vec3 position);
-  void addCollider(const Mesh& model, Vec3 position, float heading, float scale, Solid solid);
+  void addCollider(const MeshPtr& model, Vec3 position, float heading, float scale, Solid solid);
   void drape(const std::vector<std::vector<Vec2>>& rows, float lift, Color color);
 
   Ref<Object> root_;

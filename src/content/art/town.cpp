@@ -49,15 +49,6 @@ void addShop(MeshBuilder& b, float width, float z, const Facade& facade) {
   b.mirrored([&] {
     plaque(b, {width / 4 + 0.1f, 1.45f, z + 0.08f}, {width / 2 - 2, 1.6f}, kPane);
   });
-  const int stripes = awningStripes(width);
-  for (int i = 0; i < stripes; ++i) {
-    const float left = i - stripes / 2.f, right = left + 1;
-    b.sheet({{left, kAwningTop, z},
-             {right, kAwningTop, z},
-             {right, kAwningFoot, z + kAwningReach},
-             {left, kAwningFoot, z + kAwningReach}},
-            i % 2 ? kRoadPaint : facade.awning);
-  }
 }
 
 }  // namespace
@@ -141,6 +132,22 @@ MeshPtr lampPost() {
 Bounds shopAwning(Vec2 footprint) {
   const float half = awningStripes(footprint.x) / 2.f, front = footprint.y / 2;
   return {{-half, kAwningFoot, front}, {half, kAwningTop, front + kAwningReach}};
+}
+
+MeshPtr shopAwningModel(Vec2 footprint, int style) {
+  const Facade facade = cycled(kFacades, style);
+  const int stripes = awningStripes(footprint.x);
+  const float z = footprint.y / 2;
+  MeshBuilder b;
+  for (int i = 0; i < stripes; ++i) {
+    const float left = i - stripes / 2.f, right = left + 1;
+    b.sheet({{left, kAwningTop, z},
+             {right, kAwningTop, z},
+             {right, kAwningFoot, z + kAwningReach},
+             {left, kAwningFoot, z + kAwningReach}},
+            i % 2 ? kRoadPaint : facade.awning);
+  }
+  return b.build();
 }
 
 MeshPtr townBuilding(Vec2 footprint, int floors, int style) {

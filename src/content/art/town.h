@@ -24,6 +24,8 @@ MeshPtr roadBarrier();
 MeshPtr lampPost();
 /// A town house with a shop below and `floors` storeys in all; `style` picks its colours and roof.
 MeshPtr townBuilding(Vec2 footprint, int floors, int style);
+/// The striped awning over the shop of that townBuilding, in the building's own space.
+MeshPtr shopAwningModel(Vec2 footprint, int style);
 inline constexpr float kStorey = 3.2f;
 /// What the awning over the shop of a townBuilding fills, in the building's own space.
 Bounds shopAwning(Vec2 footprint);

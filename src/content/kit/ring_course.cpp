@@ -34,8 +34,18 @@ struct RingCheer : Component {
   }
 };
 
+/// Goes along with the player without being part of it, as a guide on the ground is not part of
+/// what the camera follows.
+struct GoesAlong : Component {
+  Ref<Object> with;  ///< Whose pose it takes.
+
+  void onLateFrame() override {
+    object().setPosition(with->position()).setRotation(with->rotation());
+  }
+};
+
 /// Two chevrons that skim the ground ahead of the player.
-Object& addPointer(Object& player) {
+Object& addPointer(Object& parent, Object& player) {
   MeshBuilder b;
   for (const float z : {6.2f, 7.8f}) {
     b.at({0, 0.45f, z})
@@ -43,7 +53,8 @@ Object& addPointer(Object& player) {
             {{0, 1.5f}, {0.95f, 0.2f}, {0.95f, -0.5f}, {0, 0.6f}, {-0.95f, -0.5f}, {-0.95f, 0.2f}},
             0, 0.08f, ui::kGold);
   }
-  Object& pointer = player.addChild("RoutePointer");
+  Object& pointer = parent.addChild("RoutePointer");
+  pointer.add<GoesAlong>().with = player;
   pointer.add<MeshRenderer>(b.build(), Material{.tint = withAlpha(kWhite, 0.85f), .unlit = true});
   return pointer;
 }
@@ -92,7 +103,7 @@ Object& addRingCourse(Object& parent, const DrivingRig& rig, Object& player,
 
   auto& guide = course.add<arrrows>();
   guide.arrows = arrows;
-  guide.indicat = {addPointer(player).setActive(false)};
+  guide.indicat = {addPointer(course, player).setActive(false)};
 
   Object& corner = ui::pinned(rig.panel, "RingCount", edge::kTopLeft, {1.25f, -0.58f});
   course.add<ui::Refresher>(

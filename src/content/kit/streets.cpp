@@ -134,9 +134,11 @@ void addTerrace(Object& parent, Vec3 from, Vec3 to, std::uint32_t seed, int most
     auto& walls = building.get<BoxCollider>();  // Vehicles pass under the awning.
     walls.size = {footprint.x, walls.size.y, footprint.y};
     walls.centre.z = 0;
-    // But the chase camera does not, lest it look at the car through the cloth from above.
+    // The cloth only blocks the view: drawn on its own, it fades while it hides the car.
     const Bounds awning = art::shopAwning(footprint);
-    building.addChild("Awning").add<BoxCollider>(awning.size(), awning.centre()).sightOnly = true;
+    Object& cloth = addModel(building, "Awning", art::shopAwningModel(footprint, style));
+    cloth.get<MeshRenderer>().casting = Casting::kStatic;
+    cloth.add<BoxCollider>(awning.size(), awning.centre()).sightOnly = true;
     map.at(place, {0, heading, 0})->patch(kUp, footprint, kMapBuilding);
   }
   addToMap(parent, map.build());

@@ -24,6 +24,9 @@ class Collider : public Listed<Collider> {
   /// Touches nothing and belongs to no body: only the casts that look for a view meet it. It keeps
   /// a camera out of what looks solid, but lets vehicles pass, as under an awning.
   bool sightOnly = false;
+  /// Stops bodies, but is thin enough for a camera to look past, faded, rather than keep out of
+  /// it: a post, a tree's trunk.
+  bool slender = false;
   float friction = 0.7f;
   float bounciness = 0;  ///< Like friction, it is multiplied by the other collider's.
 

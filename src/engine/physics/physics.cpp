@@ -58,6 +58,7 @@ std::optional<RayHit> nearestHit(float reach, const RayOptions& options, Cast ca
   for (Collider* collider : Collider::all()) {
     if (collider->trigger && !options.triggers) continue;
     if (collider->sightOnly && !options.sight) continue;
+    if (collider->slender && !options.slender) continue;
     if (ignores(options, collider->object())) continue;
     ColliderState& state = ColliderState::of(*collider);
     state.follow();

@@ -21,6 +21,7 @@ struct RayOptions {
   bool triggers = false;     ///< Whether triggers stop the ray too.
   bool bodies = true;        ///< False leaves only the colliders that belong to no body.
   bool sight = false;        ///< Looking for a view: what only blocks sight stops it too.
+  bool slender = true;       ///< Whether slender colliders stop it.
   Ref<Object> ignoring;      ///< The ray passes through this object and all below it.
   Refs<Object> ignoringToo;  ///< And through these, each with all below it.
 };

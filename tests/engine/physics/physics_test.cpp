@@ -272,6 +272,15 @@ TEST_F(PhysicsTest, WhatOnlyBlocksSightStopsNoBodyAndOnlyTheCastsThatLookForAVie
       8, 0.02f);
 }
 
+TEST_F(PhysicsTest, ASlenderColliderStopsEveryCastButThoseThatLeaveItOut) {
+  box("post", {0, 2, 5}, {0.3f, 4, 0.3f}).get<Collider>().slender = true;
+  runFrames();
+  const Ray ray{{0, 2, 0}, kForward};
+  EXPECT_NEAR(raycast(ray)->distance, 4.85f, 1e-3);
+  EXPECT_NEAR(spherecast(ray, 0.1f, 50, {.sight = true})->distance, 4.75f, 0.02f);
+  EXPECT_FALSE(spherecast(ray, 0.1f, 50, {.sight = true, .slender = false}));
+}
+
 TEST_F(PhysicsTest, AFingerStaysWithWhatItWentDownOnAndTouchAreasComeFirst) {
   auto& view = makeObject("view").add<Camera>();
   auto& flatView = makeObject("flat view").add<Camera>();

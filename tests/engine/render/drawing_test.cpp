@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "engine/core/display.h"
 #include "engine/host/host.h"
 #include "engine/render/camera.h"
@@ -113,6 +115,58 @@ TEST_F(Drawing, WhatFadesShowsOnlyItsNearestSurfacesAndKeepsItsShadow) {
   EXPECT_LT(colorAt(spot).r, lit - 0.2f);
   EXPECT_THAT(colorAt({0, 4, 5}), IsNear(colorAt({0, 4, -5}), 0.02f));
   EXPECT_GT(colorAt({0, 4, -5}).g, 0.3f) << "not faded";
+}
+
+// Seen from close by, the edge of a slab's shadow, which runs aslant across the texels of the map,
+// blurs over a few of them and runs straight on, rather than stepping from texel to texel.
+TEST_F(Drawing, AShadowsEdgeSeenFromCloseByIsSoftAndStraight) {
+  display().size = {320, 240};
+  makeObject("Sun").setLocalEuler({45, 90, 0}).add<Light>();
+  block({0, 2, 0}, {4, 0.2f, 2}, kRed).object().setLocalEuler({0, 10, 0});
+  // Its edge on the ground runs about along x, near z = 1.15, two units on from the slab.
+  camera.object().setLocalPosition({2, 0.6f, 1.15f});
+  runFrames();
+  host->draw();
+  const auto brightness = [&](Vec3 place) {
+    const glm::ivec2 pixel = *camera.toScreen(site.toWorld(place));
+    const glm::u8vec4 color = host->picture().pixels.at(pixel.y * display().size.x + pixel.x);
+    return static_cast<float>(color.r + color.g + color.b);
+  };
+  // Eleven lines across the edge, five centimetres apart, each sampled every two millimetres.
+  constexpr int kLines = 11;
+  constexpr float kStep = 0.002f;
+  std::vector<float> middles, widths;
+  for (int line = 0; line < kLines; ++line) {
+    std::vector<float> across;
+    for (int step = 0; step < 270; ++step) {
+      across.push_back(brightness(
+          {1.75f + 0.05f * static_cast<float>(line), 0, 0.88f + kStep * static_cast<float>(step)}));
+    }
+    const auto [dark, light] = std::ranges::minmax(across);
+    ASSERT_GT(light - dark, 100) << line;
+    // Where the shade has gone a tenth, half and nine tenths of the way from dark to light.
+    const auto at = [&](float share) {
+      const auto past = std::ranges::find_if(
+          across, [&](float it) { return it >= dark + share * (light - dark); });
+      return kStep * static_cast<float>(past - across.begin());
+    };
+    middles.push_back(at(0.5f));
+    widths.push_back(at(0.9f) - at(0.1f));
+  }
+  // A texel of the map is about six centimetres across here: one look-up alone blurs the edge
+  // over less than one, and steps it two or three centimetres off a straight line.
+  EXPECT_GT(std::ranges::min(widths), 0.07f);
+  const auto offMiddle = [](int line) { return static_cast<float>(line) - (kLines - 1) / 2.f; };
+  const float mean = std::accumulate(middles.begin(), middles.end(), 0.f) / kLines;
+  float slope = 0, spread = 0;
+  for (int line = 0; line < kLines; ++line) {
+    slope += offMiddle(line) * middles[line];
+    spread += offMiddle(line) * offMiddle(line);
+  }
+  slope /= spread;
+  for (int line = 0; line < kLines; ++line) {
+    EXPECT_NEAR(middles[line], mean + slope * offMiddle(line), 0.016f) << line;
+  }
 }
 
 TEST_F(Drawing, OnlyWhatAnUncoveredCameraSeesIsDrawn) {

@@ -1,11 +1,10 @@
 #include "game/vehicles/chase_camera.h"
 
 #include "drive/bots/bots.h"
-#include "engine/core/display.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
-#include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "engine/render/device.h"
 #include "game/vehicles/vehicle.h"
 #include "support/play_test.h"
 
@@ -13,48 +12,41 @@ namespace wf {
 namespace {
 
 /// Held keys, one step of a manoeuvre; or, while `aiming`, the arrow keys that turn the way it
-/// goes, reversing on Down, toward the nearest wall, as a player would steer.
+/// goes toward the nearest wall, as a player would steer.
 struct Step {
   std::vector<Key> keys;
   float seconds;
   bool aiming = false;
 };
-const std::vector<Step> kBackIntoAWall{
-    {{Key::kDown}, 14, true}, {{Key::kDown, Key::kLeft}, 3}, {{Key::kDown, Key::kRight}, 4}};
-/// Straight back over open water to the boom that closes the sea, and along it.
-const std::vector<Step> kBackOverTheSea{
-    {{Key::kDown}, 48}, {{Key::kDown, Key::kLeft}, 3}, {{Key::kDown, Key::kRight}, 4}};
-const std::vector<Step> kWalkIntoAWall{
-    {{Key::kUp}, 12, true}, {{Key::kUp, Key::kLeft}, 3}, {{Key::kUp}, 3}};
+/// Back into the nearest wall, along it, away, and forward into it again.
+const std::vector<Step> kAgainstAWall{{{Key::kDown}, 7, true},
+                                      {{Key::kDown, Key::kLeft}, 3},
+                                      {{Key::kUp}, 3},
+                                      {{Key::kUp}, 5, true},
+                                      {{Key::kUp, Key::kRight}, 2}};
+/// Straight back over open water, toward the boom that closes the sea, and round.
+const std::vector<Step> kAtSea{
+    {{Key::kDown}, 10}, {{Key::kDown, Key::kLeft}, 3}, {{Key::kUp, Key::kRight}, 4}};
+/// On foot or on a bicycle, which only go forward.
+const std::vector<Step> kForwardIntoAWall{
+    {{Key::kUp}, 8, true}, {{Key::kUp, Key::kLeft}, 3}, {{Key::kUp, Key::kRight}, 3}};
 
-/// Metres a frame (of 1/30 s) by which the camera may move about the vehicle, other than in along
-/// its boom. At the boom of seven to fourteen metres that a car has, it is a swing of four to seven
-/// degrees a frame: a quick pan, whose frames still overlap by far the most of the picture, so the
-/// eye follows it; the cuts that it catches moved one to three metres.
-constexpr float kSmoothest = 0.9f;
+/// What a player must see in every frame that the chase camera draws.
+constexpr float kMostNear = 0.08f;  ///< Of the picture, within a metre of the eye.
+constexpr float kLeastSubject = 0.003f, kMostSubject = 0.35f;
+constexpr float kMostHidden = 0.5f;
+constexpr int kHiddenFrames = 6;  ///< For so long a post passing in front may hide more.
+constexpr float kMostTurn = 10;   ///< Degrees a frame, but at a cut to another camera.
 
-struct Case {
+struct Row {
   const char* set;
   int level;
   const std::vector<Step>& manoeuvre;
   bool boardFirst = false;  ///< Walks to the vehicle, as the bot does, and takes the wheel.
 };
 
-class ChaseCameraTest : public PlayTest, public testing::WithParamInterface<Case> {
+class ChaseCameraTest : public PlayTest, public testing::WithParamInterface<Row> {
  protected:
-  /// What the camera must neither enter nor lose from view.
-  static std::pair<Ref<Object>, Vec3> subject(const Camera& camera) {
-    const Ref<Object> driven = DriverSeat::drivenVehicle();
-    const ChaseCamera* chase = camera.object().tryGet<ChaseCamera>();
-    if (chase && chase->target && !(driven && chase->target->isWithin(*driven))) {
-      Ref<Object> body = chase->target;  // A rider's seat, or the walker itself.
-      while (!body->tryGet<RigidBody>()) body = body->parent();
-      return {body, Vec3(0.6f, 1.8f, 1.8f) * chase->zoom};
-    }
-    if (!driven) return {};
-    return {driven, driven->get<Vehicle>().size};
-  }
-
   /// Holds the arrow key that turns `mover`'s way toward the nearest thing that stops it.
   static void aim(Object& mover, bool backwards) {
     const Vec3 from = mover.position() + kUp * 0.6f;
@@ -73,83 +65,98 @@ class ChaseCameraTest : public PlayTest, public testing::WithParamInterface<Case
     input().post(KeyEvent{Key::kLeft, std::abs(turn) > 8 && !right});
   }
 
-  /// Why the view is wrong now, or nothing.
-  static std::string fault() {
-    const Camera& camera = *Camera::main();
-    if (!camera.object().tryGet<ChaseCamera>()) return {};  // A scene of the level's own.
-    const Vec3 eye = camera.object().position();
-    if (const auto inside = spherecast({eye, kUp}, 0.1f, 0.01f, {.sight = true})) {
-      return fmt::format("the camera is in {}", inside->collider->object().name());
-    }
-    const auto [vehicle, size] = subject(camera);
-    if (!vehicle) return {};  // Wrecked.
-    const Vec2 screen = display().size;
-    for (const Vec3& corner : {Vec3(-1, 0, -1), Vec3(1, 0, -1), Vec3(-1, 0, 1), Vec3(1, 0, 1),
-                               Vec3(-1, 2, -1), Vec3(1, 2, -1), Vec3(-1, 2, 1), Vec3(1, 2, 1)}) {
-      const Vec3 point = vehicle->toWorld(corner * size / 2.f);
-      const auto pixel = camera.toScreen(point);
-      constexpr float kGrace = 8;  // Pixels, as the box stands a little proud of the model.
-      if (!pixel || glm::any(glm::lessThan(*pixel, Vec2(-kGrace))) ||
-          glm::any(glm::greaterThan(*pixel, screen + kGrace))) {
-        return fmt::format("{} is out of view from {:.1f} m", vehicle->name(),
-                           glm::distance(eye, vehicle->position()));
+  /// Checks the picture of one frame against what went before, and says what is wrong with it.
+  struct Watch {
+    Ref<Camera> camera;
+    Refs<Object> subject;
+    Vec3 forward;
+    int hiddenFor = 0;
+    int frames = 0;  ///< Measured.
+
+    std::vector<std::string> faults(Device& device) {
+      const Ref<Camera> now = Camera::main();
+      if (!now || now->kind != "chase") {
+        camera = nullptr;  // A scene of the level's own, as a close-up, answers for itself.
+        return {};
       }
+      std::vector<std::string> found;
+      const Vec3 ahead = now->object().forward();
+      if (camera == now && subject == now->subject) {
+        const float turn = glm::degrees(std::acos(std::clamp(glm::dot(forward, ahead), -1.f, 1.f)));
+        if (turn > kMostTurn) found.push_back(fmt::format("turns {:.0f} degrees", turn));
+      }
+      std::tie(camera, subject, forward) = std::tuple(now, now->subject, ahead);
+      const ViewMeasure seen = device.measure(*now);
+      ++frames;
+      if (seen.nearShare > kMostNear) {
+        found.push_back(fmt::format("{:.0f}% of it lies within a metre", seen.nearShare * 100));
+      }
+      if (seen.subjectShare < kLeastSubject || seen.subjectShare > kMostSubject) {
+        found.push_back(fmt::format("the subject fills {:.1f}%", seen.subjectShare * 100));
+      }
+      hiddenFor = seen.subjectHidden > kMostHidden ? hiddenFor + 1 : 0;
+      if (hiddenFor > kHiddenFrames) {
+        found.push_back(fmt::format("{:.0f}% of the subject is hidden", seen.subjectHidden * 100));
+      }
+      return found;
     }
-    return {};
-  }
+  };
 };
 
-TEST_P(ChaseCameraTest, KeepsOutOfEveryColliderAndTheVehicleWholeInViewAgainstAWall) {
-  const Case& test = GetParam();
-  play(test.set, test.level);
-  driver->wait(3);
-  if (test.boardFirst) {
-    driver->perform(botFor(test.set)(driver->hands),
-                    [] { return bool(DriverSeat::drivenVehicle()); });
-    ASSERT_TRUE(DriverSeat::drivenVehicle());
-    driver->wait(2);
+TEST_P(ChaseCameraTest, ShowsWhatItFollowsWholeWithNothingAgainstTheLens) {
+  const Row& row = GetParam();
+  // Shares of the picture hardly change with its size, and a smaller one is measured sooner.
+  launch({.set = row.set, .level = row.level, .size = {640, 360}}).pressWhenReady("okbtn");
+  driver->wait(2);
+  // The bot plays on until the player is out on foot, or at the wheel when the row says so.
+  const auto ready = [&] {
+    const Ref<Camera> camera = Camera::main();
+    return camera && camera->kind == "chase" && (!row.boardFirst || DriverSeat::drivenVehicle());
+  };
+  if (!ready()) {
+    driver->perform(botFor(row.set)(driver->hands), ready);
+    ASSERT_TRUE(ready());
+    driver->wait(1);
   }
   std::vector<std::string> faults;
-  // The camera's largest move in a frame, seen from the followed body: the boom may come in at
-  // once, for that only brings the vehicle nearer, but any other move is a cut to the eye.
-  float largest = 0;
-  std::optional<Vec3> seen;
-  std::pair<Ref<Object>, Ref<Object>> followed;  // By which camera, what.
-  for (const Step& step : test.manoeuvre) {
+  Watch watch;
+  int frames = 0;
+  for (const Step& step : row.manoeuvre) {
     for (const Key key : step.keys) input().post(KeyEvent{key, true});
-    for (float seconds = 0; seconds < step.seconds; seconds += 1 / 30.f) {
-      const Ref<Object> mover = subject(*Camera::main()).first;
+    for (float seconds = 0; seconds < step.seconds; seconds += Driver::kFrameSeconds, ++frames) {
+      const Ref<Camera> camera = Camera::main();
+      const Ref<Object> mover = camera && !camera->subject.empty() ? camera->subject[0] : nullptr;
       if (step.aiming && mover) aim(*mover, step.keys.front() == Key::kDown);
       driver->frame();
-      if (std::string wrong = fault(); !wrong.empty() && faults.size() < 5) {
-        faults.push_back(fmt::format("{:.1f} s: {}", gameTime().now, wrong));
+      for (const std::string& wrong : watch.faults(driver->host().device())) {
+        if (faults.size() < 6) faults.push_back(fmt::format("{:.1f} s: {}", gameTime().now, wrong));
       }
-      const auto [body, size] = subject(*Camera::main());
-      if (!body) continue;
-      // It follows the vehicle's rise and fall with a lag, on purpose, to steady the picture.
-      const Vec3 offset = Camera::main()->object().position() - flat(body->position());
-      const std::pair<Ref<Object>, Ref<Object>> now{Camera::main()->object(), body};
-      if (seen && followed == now) {
-        const Vec3 out = glm::normalize(*seen), move = offset - *seen;
-        const float in = std::max(-glm::dot(move, out), 0.f);
-        largest = std::max(largest, glm::length(move + out * in));
-      }
-      std::tie(seen, followed) = std::pair(offset, now);
     }
     for (const Key key : step.keys) input().post(KeyEvent{key, false});
     for (const Key key : {Key::kLeft, Key::kRight}) input().post(KeyEvent{key, false});
   }
   EXPECT_THAT(faults, testing::IsEmpty());
-  EXPECT_LT(largest, kSmoothest) << "metres in a frame";
+  EXPECT_GT(watch.frames, frames / 2) << "frames that the chase camera drew";
 }
 
+/// The first, a middle and the last level of every set in which the player drives, rides or
+/// walks: among shop fronts and the gaps between buildings, past trees, along the arena's barrier,
+/// with the quad bike's cart, and on foot.
 INSTANTIATE_TEST_SUITE_P(
     Sets, ChaseCameraTest,
-    testing::Values(Case{"derby", 1, kBackIntoAWall}, Case{"arena", 4, kBackIntoAWall},
-                    Case{"parking", 1, kBackIntoAWall}, Case{"errands", 1, kWalkIntoAWall},
-                    Case{"delivery", 1, kBackIntoAWall}, Case{"sea", 4, kBackOverTheSea},
-                    Case{"cargo", 1, kBackIntoAWall}, Case{"errands", 2, kBackIntoAWall, true},
-                    Case{"cycle", 1, kWalkIntoAWall}, Case{"race", 2, kBackIntoAWall}),
+    testing::Values(Row{"arena", 1, kAgainstAWall}, Row{"arena", 12, kAgainstAWall},
+                    Row{"arena", 24, kAgainstAWall}, Row{"derby", 1, kAgainstAWall},
+                    Row{"derby", 6, kAgainstAWall}, Row{"derby", 12, kAgainstAWall},
+                    Row{"cargo", 1, kAgainstAWall}, Row{"cargo", 9, kAgainstAWall},
+                    Row{"cargo", 17, kAgainstAWall}, Row{"parking", 1, kAgainstAWall},
+                    Row{"parking", 5, kAgainstAWall}, Row{"parking", 10, kAgainstAWall},
+                    Row{"errands", 1, kForwardIntoAWall}, Row{"errands", 6, kAgainstAWall, true},
+                    Row{"errands", 12, kAgainstAWall, true}, Row{"delivery", 1, kAgainstAWall},
+                    Row{"delivery", 5, kAgainstAWall}, Row{"delivery", 10, kAgainstAWall},
+                    Row{"cycle", 1, kForwardIntoAWall}, Row{"cycle", 4, kForwardIntoAWall},
+                    Row{"cycle", 8, kForwardIntoAWall}, Row{"sea", 1, kAtSea},
+                    Row{"sea", 6, kAtSea}, Row{"sea", 12, kAtSea}, Row{"race", 1, kAgainstAWall},
+                    Row{"race", 2, kAgainstAWall}, Row{"race", 3, kAgainstAWall}),
     [](const auto& info) { return fmt::format("{}{}", info.param.set, info.param.level); });
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include "drive/bots/driving_bot.h"
 #include "engine/motion/car_driver.h"
 #include "engine/physics/physics.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/view_measure.h"
 #include "game/vehicles/bicycle_pedals.h"
 #include "game/vehicles/cockpit.h"
 #include "game/vehicles/vehicle.h"
@@ -111,6 +114,26 @@ TEST_F(DrivingRigTest, TheCameraStaysOnTheCarsSideOfAWall) {
   driver->frame();
   driver->frame();
   EXPECT_GT(namedObject("VehicleCamera").position().x, wall + 0.3f);
+}
+
+TEST_F(DrivingRigTest, TheCameraLooksPastACrownAndAPostFadingThemWhileTheyAreInTheWay) {
+  Object& camera = namedObject("VehicleCamera");
+  const Vec3 eye = camera.position(), back = eye - player().position();
+  MeshBuilder leaves;
+  leaves.box({}, Vec3(2), kWhite);
+  Object& crown = makeObject("Crown", player().position() + back * 0.5f);
+  crown.add<BoxCollider>(Vec3(2)).sightOnly = true;
+  const MeshRenderer& shown = crown.add<MeshRenderer>(leaves.build());
+  const Material& look = shown.material();
+  Object& post = makeObject("Post", player().position() + back * 0.75f);
+  post.add<BoxCollider>(Vec3(0.3f, 12, 0.3f)).slender = true;
+  driver->frame();
+  EXPECT_THAT(camera.position(), IsNear(eye, 0.05f)) << "the boom passes both";
+  EXPECT_LT(shown.material().opacity(), ViewMeasure::kLeastOpacity);
+  crown.setPosition(crown.position() + kUp * 40.f);
+  driver->wait(1);
+  EXPECT_EQ(&shown.material(), &look) << "clear of the view, it comes back";
+  EXPECT_EQ(look.opacity(), 1);
 }
 
 TEST_F(DrivingRigTest, ASeatHandsControlsAndCameraToATruckWhichTheBotDrivesAfterAQuarry) {

@@ -90,8 +90,9 @@ void takeControls(const GameplayKit& kit, Object& cycle) {
   for (Object* unused : {&rig.steering, &rig.pedals, &*rig.panel.findChild("Speedometer")})
     unused->setActive(false);
   rig.miniMap.centre = cycle;
-  // The camera takes its subject for a person, and looks that far above it.
-  rig.camera.target = cycle.addChild("CameraTarget", kUp * -1.05f);
+  // The camera takes its subject for a person, and looks that far above it: over the rider's
+  // head, high enough in this small world that the eye stays clear of the lawn.
+  rig.camera.target = cycle.addChild("CameraTarget", kUp * -0.5f);
   rig.camera.zoom = kParkScale;
   rig.camera.object().get<Camera>().nearPlane = 0.2f;
   kit.controller.drivingControls = rig.panel;

@@ -101,12 +101,15 @@ class Builder {
       return scenery_.place(art::cycled(houses_, turn_), at, heading, size);
     }
     if (width > 4 && kind != 3) {
-      scenery_.place(art::cycled(stalls_, turn_), front, heading);
+      // A stall's canopy only blocks the view: a camera looks through it, faded.
+      scenery_.place(art::cycled(stalls_, turn_), front, heading, 1, art::Solid::kSight);
       scenery_.place(art::cycled(wares_, turn_), front + side * 2.3f + facing * 0.6f);
-      if (width > 9) scenery_.place(art::cycled(stalls_, turn_ + 2), back, heading + 180);
+      if (width > 9) {
+        scenery_.place(art::cycled(stalls_, turn_ + 2), back, heading + 180, 1, art::Solid::kSight);
+      }
       return;
     }
-    scenery_.place(palm_, at, turn_ * 70.f, scenery_.random.between(1, 1.35f));
+    scenery_.place(palm_, at, turn_ * 70.f, scenery_.random.between(1, 1.35f), art::Solid::kSight);
     scenery_.place(art::cycled(wares_, turn_), at + side * 1.8f);
     if (width > 6) scenery_.place(turn_ % 3 ? art::cart() : art::camel(), front, heading + 90);
   }
@@ -199,10 +202,14 @@ void addLandmarks(Object& root, art::Scenery& scenery) {
   scenery.place(art::domedHall(art::kBrass), {92, 0, -14}, -90, 2);
   scenery.place(art::domedHall(art::kAzure), {-20, 0, -102}, 0, 2);
   scenery.place(art::pyramid(), {-190, 0, 40}, 30, 1.5f);
-  for (const float x : {-46.f, -11.f, 34.f}) scenery.place(pennants(19), {x, 0, 0}, 90);
+  // The strings of flags over the lanes only block the view: a camera looks through them, faded.
+  for (const float x : {-46.f, -11.f, 34.f}) {
+    scenery.place(pennants(19), {x, 0, 0}, 90, 1, art::Solid::kSight);
+  }
   for (int band = 0; band < 2; ++band) {
     for (const Strip& lane : kLanes[band]) {
-      scenery.place(pennants(lane.width + 0.6f), {lane.middle, 0, band ? 36 : -38});
+      scenery.place(pennants(lane.width + 0.6f), {lane.middle, 0, band ? 36 : -38}, 0, 1,
+                    art::Solid::kSight);
     }
   }
 }

@@ -300,8 +300,9 @@ void ScenePainter::useMaterial(const Pass& pass, const Material& material,
   auto entry = programs_.find(features);
   if (entry == programs_.end()) {
     const std::string defines = fmt::format(
-        "#define TEXTURED {:d}\n#define SHADOWED {:d}\n#define SHINY {:d}\n#define FOGGY {:d}",
-        features[0], features[1], features[2], features[3]);
+        "#define TEXTURED {:d}\n#define SHADOWED {:d}\n#define SHINY {:d}\n#define FOGGY {:d}\n"
+        "#define SHADOW_SIDE {}.0",
+        features[0], features[1], features[2], features[3], kShadowSide);
     entry = programs_.try_emplace(features, defines).first;
   }
   const Program& program = entry->second.program;

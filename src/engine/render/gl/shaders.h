@@ -7,6 +7,8 @@ namespace wf::gl {
 /// The texture units.
 inline constexpr int kMainTexture = 0;
 inline constexpr int kShadowTexture = 1;
+/// Texels along a side of each square of the shadow map, which lie side by side in it.
+inline constexpr int kShadowSide = 1280;
 
 inline constexpr auto kMeshVertex = R"(
 layout(location = 0) in vec3 position;
@@ -77,8 +79,20 @@ void main() {
 #if SHADOWED
   // The two halves of the map lie side by side, so one look-up serves both.
   bool isNear = max(abs(nearShadow.x), abs(nearShadow.y)) < 0.99;
-  vec3 at = isNear ? nearShadow : farShadow;
-  sun = texture(shadowMap, at * vec3(0.25, 0.5, 0.5) + vec3(isNear ? 0.25 : 0.75, 0.5, 0.5));
+  vec3 at = (isNear ? nearShadow : farShadow) * vec3(0.25, 0.5, 0.5) +
+            vec3(isNear ? 0.25 : 0.75, 0.5, 0.5);
+  // A look-up blends the four texels about it, so its edge follows their steps, which show from
+  // close by. Each pixel of a two by two block looks up at its own corner of a turned square, and
+  // takes the mean of the four from the differences between them: as soft as four look-ups, with
+  // one a pixel. The corners lie a quarter and three quarters of a texel either side of the middle
+  // along both axes, so that the four steps of an edge that runs along either fall evenly apart.
+  const vec2 kTexel = vec2(0.5, 1.0) / SHADOW_SIDE;
+  const vec2 kAlongX = vec2(0.75, 1.5) * kTexel, kAlongY = vec2(-1.5, 0.75) * kTexel;
+  vec2 toward = fract(gl_FragCoord.xy * 0.5) * -2.0 + 1.0;  // Half the way to the pixel beside.
+  at.xy += toward.x * kAlongX + toward.y * kAlongY;
+  sun = textureLod(shadowMap, at, 0.0);
+  sun += toward.x * dFdx(sun);  // The mean of the pair side by side,
+  sun += toward.y * dFdy(sun);  // and then of the pair above the other.
   sun = max(sun, min(max(abs(farShadow.x), abs(farShadow.y)) * 8.0 - 7.0, 1.0));
 #endif
   result = vec4(shaded.rgb + sunlit * sun, shaded.a);

@@ -10,7 +10,7 @@
 namespace wf::gl {
 namespace {
 
-constexpr int kSide = 1280;
+constexpr int kSide = kShadowSide;
 // In parts of a square's reach: how far it lies ahead of the camera, how far it may lag, and how
 // deep it is along the rays.
 constexpr float kLead = 0.6f;
@@ -197,8 +197,9 @@ bool ShadowMap::reaches(Vec3 centre, float radius, const View& view) const {
 
 bool ShadowMap::movingShadowFalls(const Placed& mesh, const View& view) const {
   if (soiled_.empty() || !near_.shown) return false;
-  // A surface looks up the texels about a point lifted off it.
-  constexpr int kLookUpMargin = 3;
+  // A surface looks up the texels about a point lifted off it, and a block of pixels spreads its
+  // look-ups round that point.
+  constexpr int kLookUpMargin = 4;
   const Vec3 centre = toClip(near_, *near_.shown, view) * glm::vec4(mesh.centre, 1);
   const PixelArea texels = texelsOf(centre, mesh.radius / near_.reach, kLookUpMargin);
   return std::ranges::any_of(soiled_, [&](const PixelArea& area) { return area.meets(texels); });
