@@ -117,14 +117,16 @@ TEST_F(Drawing, WhatFadesShowsOnlyItsNearestSurfacesAndKeepsItsShadow) {
   EXPECT_GT(colorAt({0, 4, -5}).g, 0.3f) << "not faded";
 }
 
-// Seen from close by, the edge of a slab's shadow, which runs aslant across the texels of the map,
-// blurs over a few of them and runs straight on, rather than stepping from texel to texel.
+// Seen from close by through a zoomed view, as a drawn bow's, the edge of a slab's shadow, which
+// runs aslant across the texels of the map, blurs over a few of them and runs straight on, rather
+// than stepping from texel to texel.
 TEST_F(Drawing, AShadowsEdgeSeenFromCloseByIsSoftAndStraight) {
   display().size = {320, 240};
+  camera.fieldOfView = 27;
   makeObject("Sun").setLocalEuler({45, 90, 0}).add<Light>();
   block({0, 2, 0}, {4, 0.2f, 2}, kRed).object().setLocalEuler({0, 10, 0});
   // Its edge on the ground runs about along x, near z = 1.15, two units on from the slab.
-  camera.object().setLocalPosition({2, 0.6f, 1.15f});
+  camera.object().setLocalPosition({2, 1.3f, 1.15f});
   runFrames();
   host->draw();
   const auto brightness = [&](Vec3 place) {

@@ -8,6 +8,15 @@
 namespace wf::gl {
 namespace {
 
+/// Narrower than this, a view magnifies the texels of the shadow map so far that one filtered
+/// look-up shows their steps: a drawn bow's zoomed view does. Wider views, where a texel covers
+/// a pixel or two, keep the cheaper look-up.
+constexpr float kSoftShadowsBelow = 40;  // Degrees of the vertical field of view.
+
+bool magnifiesShadows(const Camera& camera) {
+  return camera.orthographicSize <= 0 && camera.fieldOfView < kSoftShadowsBelow;
+}
+
 /// The model of a solid particle, one unit across; null for the soft ones.
 const Mesh* solidModel(SpeckShape shape) {
   static const auto kModels = [] {
@@ -295,14 +304,16 @@ void ScenePainter::drawMesh(const Pass& pass, const Placed& mesh, bool blending)
 void ScenePainter::useMaterial(const Pass& pass, const Material& material,
                                const glm::mat4& transform, bool shadowed, bool fogged) {
   const bool unlit = material.unlit || pass.camera.layer == Layer::kMap;
-  const std::array features{material.texture != nullptr, !unlit && shadowed,
-                            material.gloss > 0 || material.waves > 0, fogged};
+  const bool sunlit = !unlit && shadowed;
+  const std::array features{material.texture != nullptr, sunlit,
+                            material.gloss > 0 || material.waves > 0, fogged,
+                            sunlit && magnifiesShadows(pass.camera)};
   auto entry = programs_.find(features);
   if (entry == programs_.end()) {
     const std::string defines = fmt::format(
         "#define TEXTURED {:d}\n#define SHADOWED {:d}\n#define SHINY {:d}\n#define FOGGY {:d}\n"
-        "#define SHADOW_SIDE {}.0",
-        features[0], features[1], features[2], features[3], kShadowSide);
+        "#define SOFT_SHADOWS {:d}\n#define SHADOW_SIDE {}.0",
+        features[0], features[1], features[2], features[3], features[4], kShadowSide);
     entry = programs_.try_emplace(features, defines).first;
   }
   const Program& program = entry->second.program;

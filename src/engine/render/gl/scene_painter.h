@@ -75,7 +75,8 @@ class ScenePainter {
   ShadowMap shadows_;
   QuadBatch quads_{uploads_, stats_};
   QuadPainter quadPainter_;
-  std::map<std::array<bool, 4>, MeshProgram> programs_;  ///< By textured, shadowed, shiny, fogged.
+  /// By textured, shadowed, shiny, fogged, and shadowed with soft edges.
+  std::map<std::array<bool, 5>, MeshProgram> programs_;
   Geometry debrisGeometry_;
   int passCount_ = 0;
 

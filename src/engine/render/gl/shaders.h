@@ -81,6 +81,7 @@ void main() {
   bool isNear = max(abs(nearShadow.x), abs(nearShadow.y)) < 0.99;
   vec3 at = (isNear ? nearShadow : farShadow) * vec3(0.25, 0.5, 0.5) +
             vec3(isNear ? 0.25 : 0.75, 0.5, 0.5);
+#if SOFT_SHADOWS
   // A look-up blends the four texels about it, so its edge follows their steps, which show from
   // close by. Each pixel of a two by two block looks up at its own corner of a turned square, and
   // takes the mean of the four from the differences between them: as soft as four look-ups, with
@@ -93,6 +94,9 @@ void main() {
   sun = textureLod(shadowMap, at, 0.0);
   sun += toward.x * dFdx(sun);  // The mean of the pair side by side,
   sun += toward.y * dFdy(sun);  // and then of the pair above the other.
+#else
+  sun = textureLod(shadowMap, at, 0.0);
+#endif
   sun = max(sun, min(max(abs(farShadow.x), abs(farShadow.y)) * 8.0 - 7.0, 1.0));
 #endif
   result = vec4(shaded.rgb + sunlit * sun, shaded.a);
