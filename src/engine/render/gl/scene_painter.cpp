@@ -9,8 +9,8 @@ namespace wf::gl {
 namespace {
 
 /// Narrower than this, a view magnifies the texels of the shadow map so far that one filtered
-/// look-up shows their steps: a drawn bow's zoomed view does. Wider views, where a texel covers
-/// a pixel or two, keep the cheaper look-up.
+/// look-up shows their steps, as a drawn bow's zoomed view does. Wider views keep that cheaper
+/// look-up, for the block of four that softens them costs every shadowed pixel a few per cent.
 constexpr float kSoftShadowsBelow = 40;  // Degrees of the vertical field of view.
 
 bool magnifiesShadows(const Camera& camera) {
